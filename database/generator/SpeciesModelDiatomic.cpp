@@ -77,20 +77,26 @@ void addState(std::vector<AtomicLevel>& levels, const DiatomicModel& m, const Di
         return barrier[J];
     };
     const bool spin = m.spinEven + m.spinOdd > 0;
+    const bool measured = !s.ladder.empty();
+    const double zeroPoint = vibrationalTerm(s, 0);
     double previousG = -1e300;
     for (int v = 0;; ++v) {
-        const double G = vibrationalTerm(s, v);
+        if (measured && v >= static_cast<int>(s.ladder.size()))
+            break;
+        const double x = v + 0.5;
+        const double G = measured ? zeroPoint + s.ladder[v].G : vibrationalTerm(s, v);
         if (G <= previousG || G >= depth)
             break; // past the top of the anharmonic ladder, or above the asymptote
         previousG = G;
-        const double Bv = s.Be - s.alphae * (v + 0.5);
+        const double Bv = measured ? s.ladder[v].Bv : s.Be - s.alphae * x + s.gammae * x * x;
+        const double Dv = measured ? s.ladder[v].Dv : s.De;
         if (Bv <= 0)
             break;
         for (int J = 0;; ++J) {
             const double jj = double(J) * (J + 1);
-            if (s.De > 0 && jj * s.De >= Bv)
+            if (Dv > 0 && jj * Dv >= Bv)
                 break; // beyond the centrifugal series' radius of convergence
-            const double E = G + rotationalTerm(Bv, s.De, jj); // from the minimum
+            const double E = G + rotationalTerm(Bv, Dv, jj); // from the minimum
             if (E >= barrierAt(J))
                 break;
             const double nuclear = spin ? (J % 2 ? m.spinOdd : m.spinEven) / (m.spinEven + m.spinOdd)

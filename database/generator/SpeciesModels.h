@@ -28,11 +28,19 @@ struct DiatomicState {
     double we = 0, wexe = 0, weye = 0;
     double Be = 0, alphae = 0, De = 0;
     double limit = 0;    // highest level energy kept, above the ground level (0: the molecule's D0)
+    double gammae = 0;   // Bv = Be - alphae (v+1/2) + gammae (v+1/2)^2
+    // Measured vibrational levels, when the expansion fails near the limit (H2): term value
+    // above the state's v = 0 level and the level's Bv, Dv. When given, they replace G(v), Bv.
+    struct Vibration {
+        double G, Bv, Dv;
+    };
+    std::vector<Vibration> ladder{};
 };
 
 // Direct sum over the rovibronic levels of each electronic state up to its own dissociation
 // asymptote. Energies above the ground level: Te + G(v) - G_ground(0) + F_v(J), with
-// G(v) = we (v+1/2) - wexe (v+1/2)^2 + weye (v+1/2)^3, Bv = Be - alphae (v+1/2) and
+// G(v) = we (v+1/2) - wexe (v+1/2)^2 + weye (v+1/2)^3, Bv = Be - alphae (v+1/2) + gammae (v+1/2)^2
+// (or a measured ladder of G(v), Bv, Dv) and
 // F_v(J) = Bv J(J+1) / (1 + (De/Bv) J(J+1)), which is Bv J(J+1) - De J^2(J+1)^2 at low J but
 // keeps rising at high J. Vibrational levels stop at the asymptote; rotational levels also
 // take the quasi-bound ones, above the asymptote but below the top of the centrifugal barrier
@@ -69,6 +77,15 @@ struct PolyatomicModel {
     std::vector<AtomicLevel> vibrations;          // fundamental (cm-1) and degeneracy
     std::vector<std::vector<double>> anharmonic;  // x_ij (cm-1), i <= j used
     std::vector<std::vector<double>> alpha;       // alpha_i: one per rotational constant, cm-1
+    std::vector<double> distortion;               // D (linear) or Delta_J Delta_JK Delta_K delta_J delta_K, cm-1
+    std::vector<double> lsplit;                   // g_ii (l-type anharmonicity) per mode, cm-1
+    // Measured levels of a mode that no oscillator describes (a tunnelling double well): its
+    // levels from the lowest (cm-1), each of the given weight, continued with the last spacing.
+    struct Ladder {
+        double weight = 1;
+        std::vector<double> levels;
+    };
+    std::vector<Ladder> ladders;                  // per mode; no levels: an oscillator
     double limit = 0;                             // vibrational energy cut-off, cm-1 (0: harmonic)
     std::vector<AtomicLevel> electronic;          // Te (cm-1) and degeneracy; ground first
     std::vector<AtomicLevel> levels;              // vibrational levels, rotational weight included

@@ -5,6 +5,7 @@
 #include "SpeciesConstants.h"
 #include "SpeciesModels.h"
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
@@ -69,13 +70,22 @@ DiatomicModel diatomicModel(const SourceBlock& b)
         m.spinEven = w[0];
         m.spinOdd = w[1];
     }
-    // state = Te g we wexe weye Be alphae De [limit]
+    // state = Te g we wexe weye Be alphae De [limit [gammae]]
     for (const auto& line : b.all("state")) {
         const auto v = numbersOf(b, line, 8);
-        m.states.push_back({v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v.size() > 8 ? v[8] : 0.0});
+        m.states.push_back({v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v.size() > 8 ? v[8] : 0.0,
+                            v.size() > 9 ? v[9] : 0.0, {}});
     }
     if (m.states.empty())
         throw std::runtime_error(where(b) + ": a diatomic molecule needs its ground state");
+    // vlevel = state G Bv Dv: measured levels v = 0, 1, ... of state number `state` (0 = first)
+    for (const auto& line : b.all("vlevel")) {
+        const auto v = numbersOf(b, line, 4);
+        const auto k = static_cast<std::size_t>(v[0]);
+        if (v[0] < 0 || k >= m.states.size() || v[0] != static_cast<double>(k))
+            throw std::runtime_error(where(b) + ": vlevel names no state: " + line);
+        m.states[k].ladder.push_back({v[1], v[2], v[3]});
+    }
     return m;
 }
 
@@ -114,6 +124,24 @@ PolyatomicModel polyatomicModel(const SourceBlock& b)
         const auto v = numbersOf(b, line, 1 + m.rotation.size());
         m.alpha.resize(modes, std::vector<double>(m.rotation.size(), 0.0));
         m.alpha[modeIndex(v[0])].assign(v.begin() + 1, v.begin() + 1 + m.rotation.size());
+    }
+    for (const auto& line : b.all("lsplit")) {
+        const auto v = numbersOf(b, line, 2);
+        m.lsplit.resize(modes, 0.0);
+        m.lsplit[modeIndex(v[0])] = v[1];
+    }
+    // ladder = i weight E0 E1 ... (ascending)
+    for (const auto& line : b.all("ladder")) {
+        const auto v = numbersOf(b, line, 4);
+        m.ladders.resize(modes);
+        m.ladders[modeIndex(v[0])] = {v[1], std::vector<double>(v.begin() + 2, v.end())};
+        if (!std::is_sorted(v.begin() + 2, v.end()) || v.back() <= v[v.size() - 2] || v[1] <= 0)
+            throw std::runtime_error(where(b) + ": a ladder needs a positive weight and levels ending with a rising step");
+    }
+    if (b.has("distortion")) {
+        m.distortion = numbersOf(b, b.text("distortion"), m.linear ? 1 : 5);
+        if (m.distortion.size() != (m.linear ? 1u : 5u))
+            throw std::runtime_error(where(b) + ": distortion needs D (linear) or five constants");
     }
     m.limit = b.number("limit", 0);
     m.prepare();

@@ -108,10 +108,130 @@ TEST(PolyatomicModel, AnharmonicitySignsMoveHeatCapacityTheRightWay)
     EXPECT_LT(withLimit(stiffening, 20000).internal(300).cp, harmonic - 0.2 * 8.314);
 }
 
+constexpr double kC2 = 1.438776877; // second radiation constant, cm K
+
+// ln Q from the model's functions: S/R - H/(RT).
+double lnQ(const PolyatomicModel& m, double T)
+{
+    const ThermoPoint p = m.internal(T);
+    return p.s / 8.314462618 - p.h / (8.314462618 * T);
+}
+
+// The centrifugal-distortion term against the first-order shift <-H_cd>/kT averaged over the
+// quantum levels of the rigid rotor: a linear rotor and a prolate symmetric top, whose
+// symmetry axis is the first rotational constant, one quartic constant at a time.
+TEST(PolyatomicModel, CentrifugalDistortionMatchesLevelAverage)
+{
+    struct Case {
+        const char* what;
+        bool linear;
+        std::vector<double> distortion;
+    };
+    const Case cases[] = {
+        {"linear D", true, {2e-5}},
+        {"Delta_J", false, {2e-5, 0, 0, 0, 0}},
+        {"Delta_JK", false, {0, -3e-5, 0, 0, 0}},
+        {"Delta_K", false, {0, 0, 4e-4, 0, 0}},
+    };
+    const double A = 5.0, B = 1.0, T = 2000;
+    const double kT = T / kC2;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        PolyatomicModel rigid;
+        rigid.linear = c.linear;
+        rigid.rotation = c.linear ? std::vector<double>{B} : std::vector<double>{A, B, B};
+        PolyatomicModel stretched = rigid;
+        stretched.distortion = c.distortion;
+        // <-H_cd> over E = B J(J+1) + (A - B) K^2 with weights (2J+1) (and 2 for K > 0).
+        double q = 0, shift = 0;
+        for (int J = 0; J < 400; ++J) {
+            const double jj = J * (J + 1.0);
+            for (int K = 0; K <= (c.linear ? 0 : J); ++K) {
+                const double e = B * jj + (c.linear ? 0.0 : (A - B) * K * K);
+                const double w = (2 * J + 1) * (K > 0 ? 2.0 : 1.0) * std::exp(-e / kT);
+                const auto& d = c.distortion;
+                const double h = c.linear ? d[0] * jj * jj : d[0] * jj * jj + d[1] * jj * K * K + d[2] * K * K * K * K;
+                q += w;
+                shift += w * h;
+            }
+        }
+        const double expected = shift / q / kT;
+        EXPECT_NEAR(lnQ(stretched, T) - lnQ(rigid, T), expected, 0.01 * std::fabs(expected));
+    }
+}
+
+// l-type anharmonicity g_ii against a sum over the l sublevels of a degenerate mode:
+// E = nu v + x v(v-1) + g (l^2 - v) for d = 2 (l = -v, -v+2, .., v) and
+// E = nu v + x v(v-1) + g (l(l+1) - 2v) for d = 3 (l = v, v-2, .., 2l+1 states each).
+TEST(PolyatomicModel, LTypeAnharmonicityMatchesSublevelSum)
+{
+    const double nu = 500, x = -0.6, g = 0.4, T = 1000;
+    for (int d : {2, 3}) {
+        SCOPED_TRACE(d);
+        PolyatomicModel harmonic;
+        harmonic.linear = true;
+        harmonic.rotation = {0.5};
+        harmonic.vibrations = {{nu, double(d)}};
+        PolyatomicModel split = harmonic;
+        split.anharmonic = {{x}};
+        split.lsplit = {g};
+        double q0 = 0, q = 0;
+        for (int v = 0; v < 400; ++v)
+            for (int l = (d == 2 ? -v : v % 2); l <= v; l += 2) {
+                const double states = d == 2 ? 1.0 : 2.0 * l + 1;
+                const double e = nu * v + x * v * (v - 1.0) + (d == 2 ? g * (l * l - v) : g * (l * (l + 1.0) - 2 * v));
+                q += states * std::exp(-kC2 * e / T);
+                q0 += states * std::exp(-kC2 * nu * v / T);
+            }
+        const double expected = std::log(q / q0);
+        for (const PolyatomicModel& m : {split, withLimit(split, 60000)})
+            EXPECT_NEAR(lnQ(m, T) - lnQ(harmonic, T), expected, 0.03 * std::fabs(expected));
+    }
+}
+
+// A mode given by a measured ladder: evenly spaced levels continued past the last one
+// reproduce the oscillator at any temperature; tunnelling doublets of half weight do where
+// the continuation is not populated. The direct level sum refuses a ladder, and a ladder
+// must end with a rising step.
+TEST(PolyatomicModel, LadderOfEvenLevelsIsTheOscillator)
+{
+    PolyatomicModel oscillator;
+    oscillator.linear = true;
+    oscillator.rotation = {0.5};
+    oscillator.vibrations = {{700, 1}, {950, 1}};
+    struct Case {
+        PolyatomicModel::Ladder ladder;
+        std::vector<double> temperatures;
+        double tolerance;
+    };
+    PolyatomicModel::Ladder even, doublets;
+    even.levels = {0, 950, 1900};
+    doublets.weight = 0.5;
+    doublets.levels = {0, 0, 950, 950, 1900, 1900, 2850, 2850, 3800};
+    const std::vector<Case> cases = {{even, {300, 3000, 20000}, 1e-9}, {doublets, {300}, 1e-5}};
+    for (const Case& c : cases) {
+        PolyatomicModel m = oscillator;
+        m.ladders = {{}, c.ladder};
+        for (double T : c.temperatures) {
+            SCOPED_TRACE(T);
+            const ThermoPoint a = oscillator.internal(T), b = m.internal(T);
+            EXPECT_NEAR(b.cp, a.cp, c.tolerance * a.cp);
+            EXPECT_NEAR(b.h, a.h, c.tolerance * a.h);
+            EXPECT_NEAR(b.s, a.s, c.tolerance * a.s);
+        }
+        EXPECT_THROW(withLimit(m, 30000), std::runtime_error);
+    }
+    PolyatomicModel flat = oscillator;
+    flat.ladders = {{}, {0.5, {0, 0, 950, 950}}};
+    EXPECT_THROW(flat.internal(1000), std::runtime_error);
+}
+
 // Cp = dH/dT and Cp = T dS/dT for both treatments, with low electronic states.
 TEST(PolyatomicModel, FunctionsAreThermodynamicallyConsistent)
 {
     PolyatomicModel first = sphericalTop(true);
+    first.distortion = {1.1e-4, 0, 0, 0, 0};
+    first.lsplit = {0, 0, 3.0, 1.0};
     first.electronic = {{0, 1}, {7000, 2}};
     const PolyatomicModel models[] = {first, withLimit(first, 22000), withLimit(linearTriatomic(true), 30000)};
     for (const PolyatomicModel& m : models) {

@@ -6,6 +6,8 @@
 #include <cmath>
 
 #include "SpeciesModels.h"
+#include "SpeciesSource.h"
+#include "SpeciesThermo.h"
 
 namespace zorvane::dbgen {
 namespace {
@@ -87,6 +89,69 @@ TEST(SpeciesDiatomic, MissingEvenLevelsPutTheGroundLevelAtTheLowestOddJ)
     EXPECT_DOUBLE_EQ(levels[0].degeneracy, 3 * 3);
     EXPECT_NEAR(levels[1].energy, B0 * (12 - 2), 1e-9);
     EXPECT_DOUBLE_EQ(levels[1].degeneracy, 3 * 7);
+}
+
+} // namespace
+} // namespace zorvane::dbgen
+
+namespace zorvane::dbgen {
+namespace {
+
+// A measured ladder replaces G(v) and Bv: its levels sit where given (from v = 0), it ends
+// with its last level, and a level above the asymptote is dropped.
+TEST(SpeciesDiatomic, MeasuredLadderReplacesTheExpansion)
+{
+    DiatomicState ground = kGround;
+    ground.ladder = {{0, 2.0, 6e-6}, {1500, 1.9, 6e-6}, {60000, 1.9, 6e-6}};
+    const auto m = model({ground}, 50000);
+    const auto& levels = m.levels();
+    const auto at = [&](double e) {
+        return std::any_of(levels.begin(), levels.end(), [e](const AtomicLevel& l) { return std::fabs(l.energy - e) < 1e-9; });
+    };
+    const auto f = [](double B, double jj) { return B * jj / (1 + 6e-6 / B * jj); };
+    EXPECT_TRUE(at(f(2.0, 2)));        // v = 0, J = 1 with B0 = 2
+    EXPECT_TRUE(at(1500));             // v = 1, J = 0
+    EXPECT_TRUE(at(1500 + f(1.9, 6))); // v = 1, J = 2 with B1 = 1.9
+    EXPECT_FALSE(at(2000 - 2 * 15));   // the expansion's v = 1 is not used
+    EXPECT_FALSE(at(60000));           // v = 2 lies above the asymptote
+}
+
+TEST(SpeciesDiatomic, GammaeBendsBvQuadratically)
+{
+    DiatomicState ground = kGround;
+    ground.alphae = 0;
+    ground.De = 0;
+    ground.gammae = 0.01;
+    const auto& levels = model({ground}, 50000).levels();
+    // v = 1, J = 1: G(1) - G(0) + 2 (Be + gammae 1.5^2).
+    const double expected = (2000 - 15 * 2) + 2 * (2.0 + 0.01 * 2.25);
+    EXPECT_TRUE(std::any_of(levels.begin(), levels.end(),
+                            [&](const AtomicLevel& l) { return std::fabs(l.energy - expected) < 1e-9; }));
+}
+
+// The source's vlevel lines reach the named state in order: a ladder copied from the state's
+// own expansion gives the same functions; a vlevel naming no state is refused.
+TEST(SpeciesDiatomic, SourceLadderLinesFeedTheirState)
+{
+    const auto block = [](const std::vector<std::string>& vlevels) {
+        SourceBlock b;
+        b.key = "AB";
+        b.file = "fixture";
+        b.entries = {{"formula", "N 1 O 1"}, {"model", "diatomic"}, {"d0", "20000"}, {"hf298", "0"},
+                     {"state", "0 1 2000 15 0 2.0 0.02 6e-6"}, {"state", "8000 2 1500 12 0 1.6 0.02 6e-6 30000"}};
+        for (const auto& v : vlevels)
+            b.entries.emplace("vlevel", v);
+        return buildThermo(b, {});
+    };
+    std::vector<std::string> ladder;
+    const auto G = [](int v) { return 2000 * (v + 0.5) - 15 * (v + 0.5) * (v + 0.5); };
+    for (int v = 0; G(v) - G(0) < 20000; ++v)
+        ladder.push_back("0 " + std::to_string(G(v) - G(0)) + " " + std::to_string(2.0 - 0.02 * (v + 0.5)) + " 6e-6");
+    const auto plain = block({}), measured = block(ladder);
+    for (double T : {1000.0, 5000.0, 12000.0})
+        EXPECT_NEAR(measured.curve(T).cp, plain.curve(T).cp, 1e-6 * plain.curve(T).cp) << T;
+    EXPECT_THROW(block({"2 0 2.0 6e-6"}), std::runtime_error);
+    EXPECT_THROW(block({"0.5 0 2.0 6e-6"}), std::runtime_error);
 }
 
 } // namespace
