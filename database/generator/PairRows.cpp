@@ -1,5 +1,6 @@
 #include "PairRows.h"
 
+#include "ClassicalScattering.h"
 #include "SpeciesBuilder.h"
 #include "SpeciesFormula.h"
 #include "SpeciesSource.h"
@@ -7,6 +8,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <map>
+#include <memory>
 #include <sstream>
 #include <stdexcept>
 
@@ -43,9 +46,11 @@ double logarithmicForm(const std::vector<double>& a, double T)
     return value;
 }
 
-// Least squares by Householder QR: the columns are scaled (t = T / 1e4) to keep the system
-// well conditioned, then the coefficients are carried back to T.
-std::vector<double> fitLogarithmic(const std::vector<double>& T, const std::vector<double>& y, std::size_t n)
+// Weighted least squares on the relative misfit (row i scaled by w_i^(1/2) / y_i) by
+// Householder QR: the columns are scaled (t = T / 1e4) to keep the system well conditioned,
+// then the coefficients are carried back to T.
+std::vector<double> fitLogarithmic(const std::vector<double>& T, const std::vector<double>& y,
+                                   const std::vector<double>& w, std::size_t n)
 {
     constexpr double scale = 1e4;
     const std::size_t m = T.size();
@@ -58,6 +63,7 @@ std::vector<double> fitLogarithmic(const std::vector<double>& T, const std::vect
         double inverse = 1.0;
         for (std::size_t l = 3; l < n; ++l) a[i][l] = (inverse /= t);
         a[i][n] = y[i];
+        for (double& v : a[i]) v *= std::sqrt(w[i]) / y[i];
     }
     for (std::size_t c = 0; c < n; ++c) {
         double norm = 0.0;
@@ -127,12 +133,53 @@ double polarisationOmega(double alpha, int l, int s, double T)
     return l == 1 ? kPolarisationQ1 * root * shape : 1.5 * kPolarisationQ2 * root * shape;
 }
 
+ExchangeSplitting exchangeSplitting(const ResonantPair& pair)
+{
+    if (!(pair.B > 0) || !(pair.mass > 0)) return {};
+    constexpr double kHbarEvSecond = 6.582119569e-16;                      // eV s (CODATA 2018)
+    constexpr double kElectronvolt = 1.602176634e-19, kDalton = 1.66053906660e-27;  // J, kg
+    ExchangeSplitting split;
+    // Rapp-Francis: d sqrt(sigma_ex) / d ln E = -(1/2) (pi/2)^(1/2) / gamma.
+    split.gamma = 0.5 * std::sqrt(kPi / 2.0) / pair.B;
+    // Firsov: sigma_ex = (pi/2) R0^2 where the phase (1 / 2 hbar) int dV dt along a straight
+    // line at impact parameter R0 equals 1/pi, int dV dt = dV(R0) (2 pi R0 / gamma)^(1/2) / v.
+    const double r0 = std::sqrt(2.0 * pair.A * pair.A / kPi);             // angstrom, at 1 eV
+    const double v = std::sqrt(2.0 * kElectronvolt / (pair.mass / 2.0 * kDalton)) * 1e10;  // angstrom/s
+    const double splitAtR0 = 2.0 * kHbarEvSecond * v / (kPi * std::sqrt(2.0 * kPi * r0 / split.gamma));
+    split.D = splitAtR0 * std::exp(split.gamma * r0);
+    return split;
+}
+
+double elasticOmega(const ResonantPair& pair, int l, int s, double T)
+{
+    if (pair.alphaIon < 0) return polarisationOmega(pair.alpha, l, s, T);
+    // One pair of tables per pair; the generator runs single-threaded.
+    using Tables = std::array<std::unique_ptr<ClassicalCollisionIntegrals>, 2>;
+    static std::map<std::array<double, 5>, Tables> cache;
+    const IonNeutralParameters p = ionNeutralParameters(pair.alphaIon, pair.alpha);
+    const ExchangeSplitting split = exchangeSplitting(pair);
+    Tables& tables = cache[{pair.A, pair.B, pair.alpha, pair.alphaIon, pair.mass}];
+    if (!tables[0]) {
+        // Reduced units: x = r / re, energies over eps.
+        const double beta = p.beta, d = 0.5 * split.D / p.eps, g = split.gamma * p.re;
+        for (int state = 0; state < 2; ++state) {
+            const double sign = state == 0 ? -1.0 : 1.0;
+            tables[state] = std::make_unique<ClassicalCollisionIntegrals>(
+                [=](double x) { return ionNeutralPotential(beta, x) + sign * d * std::exp(-g * x); },
+                kBoltzmannEv * 500.0 / p.eps, kBoltzmannEv * 60000.0 / p.eps);
+        }
+    }
+    const double t = kBoltzmannEv * T / p.eps;
+    const double reduced = 0.5 * (tables[0]->omega(l, s, t) + tables[1]->omega(l, s, t)) * p.re * p.re;
+    return l == 2 ? 1.5 * reduced : reduced;
+}
+
 double resonantPairOmega(const ResonantPair& pair, int k, double T)
 {
-    if (k == 2) return polarisationOmega(pair.alpha, 2, 2, T);
+    if (k == 2) return elasticOmega(pair, 2, 2, T);
     const int s = k == 1 ? 1 : k - 1;
     const double ex = chargeExchangeOmega1s(pair.A, pair.B, s, T);
-    const double el = polarisationOmega(pair.alpha, 1, s, T);
+    const double el = elasticOmega(pair, 1, s, T);
     return std::sqrt(ex * ex + el * el);
 }
 
@@ -151,7 +198,22 @@ void addResonantFits(Row& row, const ResonantPair& pair, const std::string& wher
         for (double T : grid) y.push_back(resonantPairOmega(pair, k, T));
         // Row 2 has no sixth and seventh coefficient for every reader.
         const std::size_t n = k == 2 ? 5 : 7;
-        std::vector<double> a = fitLogarithmic(grid, y, n);
+        // Lawson's reweighting moves the least-squares fit towards the minimax one.
+        std::vector<double> w(grid.size(), 1.0), a;
+        double best = INFINITY;
+        for (int pass = 0; pass < 40; ++pass) {
+            std::vector<double> trial = fitLogarithmic(grid, y, w, n);
+            double largest = 0.0, sum = 0.0;
+            for (std::size_t i = 0; i < grid.size(); ++i) {
+                const double miss = std::abs(logarithmicForm(trial, grid[i]) / y[i] - 1.0);
+                largest = std::max(largest, miss);
+                w[i] *= miss;
+                sum += w[i];
+            }
+            if (largest < best) best = largest, a = trial;
+            if (!(sum > 0)) break;
+            for (double& v : w) v = v / sum * grid.size() + 1e-12;
+        }
         for (double& v : a) v = std::stod(formatNumber(v));
         double worst = 0.0, at = 0.0;
         for (double T = kFitTmin; T <= kFitTmax; T += 25.0) {
@@ -174,7 +236,9 @@ void addResonantFits(Row& row, const ResonantPair& pair, const std::string& wher
 // "fitk = atype a1 .. a7" per integral (atype 1 logarithmic form, 2 power series;
 // angstrom^2), or, for resonant charge exchange between an atom and its ion,
 // "exchange = A B" (angstrom; sigma_ex = (A - B ln(E / 1 eV))^2, E the relative energy) and
-// "polarisability = alpha" (the atom's, angstrom^3), from which the generator fits the rows.
+// "polarisability = alpha" (the atom's, angstrom^3) and optionally "ion polarisability =
+// alpha_i" (the ion's, angstrom^3) with "mass = m" (the atom's, u), which select the split
+// ion-neutral potential for the elastic part; from these the generator fits the rows.
 Row heavyPairRow(const SourceBlock& b)
 {
     const std::string where = b.file + " [" + b.key + "]";
@@ -192,8 +256,13 @@ Row heavyPairRow(const SourceBlock& b)
             throw std::runtime_error(where + ": exchange is 'A B' with A > 0, B >= 0");
         const double alpha = b.number("polarisability");
         if (!(alpha > 0)) throw std::runtime_error(where + ": polarisability must be > 0");
+        const double alphaIon = b.number("ion polarisability", -1.0);
+        if (b.has("ion polarisability") && !(alphaIon >= 0))
+            throw std::runtime_error(where + ": ion polarisability must be >= 0");
+        const double mass = b.has("ion polarisability") ? b.number("mass") : 0.0;
+        if (b.has("ion polarisability") && !(mass > 0)) throw std::runtime_error(where + ": mass must be > 0");
         if (b.number("itype") == 2) throw std::runtime_error(where + ": a resonant pair is a heavy row (itype 1)");
-        addResonantFits(row, {ab[0], ab[1], alpha}, where);
+        addResonantFits(row, {ab[0], ab[1], alpha, alphaIon, mass}, where);
     } else {
         for (int k = 1; k <= 5; ++k) {
             const std::string name = "fit" + std::to_string(k);

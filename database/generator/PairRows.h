@@ -18,10 +18,23 @@ const std::vector<std::string>& electronCrossSectionCodes();
 std::vector<Row> buildPairRows(const std::filesystem::path& pairsDir, const std::vector<std::string>& speciesCodes);
 
 // An atom and its singly charged ion: resonant charge exchange sigma_ex = (A - B ln(E / 1 eV))^2
-// (A, B in angstrom, E the relative energy in eV) and the atom's polarisability alpha (angstrom^3).
+// (A, B in angstrom, E the relative energy in eV), the atom's polarisability alpha and the
+// ion's alphaIon (angstrom^3), and the atom's mass (u).
+// alphaIon < 0: the elastic interaction is the bare r^-4 polarisation potential.
+// alphaIon >= 0: it is the phenomenological ion-neutral potential V0 built from both
+// polarisabilities, split into the gerade and ungerade states V0 -/+ dV/2 by the exchange
+// splitting dV that the charge-exchange constants imply (mass > 0; V0 alone when mass <= 0).
 struct ResonantPair {
-    double A = 0, B = 0, alpha = 0;
+    double A = 0, B = 0, alpha = 0, alphaIon = -1, mass = 0;
 };
+
+// Exchange splitting dV(r) = D exp(-gamma r) (D in eV, gamma in 1/angstrom) behind the charge
+// exchange constants: gamma from the slope B, D from sigma_ex at 1 eV by Firsov's phase
+// condition. D = 0 when B = 0 or the mass is not given.
+struct ExchangeSplitting {
+    double D = 0, gamma = 0;
+};
+ExchangeSplitting exchangeSplitting(const ResonantPair& pair);
 
 // Collision integrals in angstrom^2 as the pair rows hold them: (1,s) is the Maxwell average
 // over pi, (2,2) the reduced integral times sigma^2 (3/2 of its average over pi).
@@ -29,8 +42,12 @@ struct ResonantPair {
 double chargeExchangeOmega1s(double A, double B, int s, double T);
 // Elastic r^-4 polarisation interaction, (l,s) = (1,1), (1,2), (1,3) or (2,2).
 double polarisationOmega(double alpha, int l, int s, double T);
+// Elastic interaction of the pair (see ResonantPair), same (l,s) and units: the mean of the
+// classical integrals of the gerade and ungerade potentials, tabulated once per pair for
+// 500-60000 K.
+double elasticOmega(const ResonantPair& pair, int l, int s, double T);
 // Row k = 1..4 of a resonant pair, (1,1), (2,2), (1,2), (1,3): odd l combines exchange and
-// polarisation as the root of the sum of squares, (2,2) is the polarisation value.
+// the elastic part as the root of the sum of squares, (2,2) is the elastic value.
 double resonantPairOmega(const ResonantPair& pair, int k, double T);
 
 } // namespace zorvane::dbgen

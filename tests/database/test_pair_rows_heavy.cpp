@@ -42,7 +42,9 @@ std::vector<SourcePair> resonantSourcePairs()
             const auto bar = text.find('|');
             return dbgen::formulaCode(dbgen::parseFormula(text.substr(0, bar), std::stoi(text.substr(bar + 1))));
         };
-        pairs.push_back({b.key, code("first"), code("second"), {ab.at(0), ab.at(1), b.number("polarisability")}});
+        pairs.push_back({b.key, code("first"), code("second"),
+                         {ab.at(0), ab.at(1), b.number("polarisability"), b.number("ion polarisability", -1.0),
+                          b.number("mass", 0.0)}});
     }
     return pairs;
 }
@@ -79,8 +81,9 @@ protected:
 };
 
 // Q(1,1)/pi in angstrom^2 by direct quadrature over the relative energy: 2 sigma_ex with
-// sigma_ex = (A - B ln E)^2, combined with the polarisation value Q(1) = 2.21 pi (C4/E)^(1/2)
-// as the root of the sum of squares.
+// sigma_ex = (A - B ln E)^2, combined as the root of the sum of squares with an elastic part
+// approximated by the polarisation value Q(1) = 2.21 pi (C4/E)^(1/2); exchange dominates, and
+// the tolerance covers the difference from the rows' elastic model.
 double quadratureOmega11(const dbgen::ResonantPair& c, double T)
 {
     const double kT = 8.617333262e-5 * T;              // eV
@@ -156,9 +159,12 @@ std::map<std::string, std::map<double, double>> referenceTables(const std::strin
     return tables;
 }
 
+// Deviations of the rows from the reference compilation, with those of the bare r^-4
+// polarisation model for comparison (which left (2,2) 33-60 % low). The split ion-neutral
+// potential must do better at every tabulated temperature and stay within 30 % for (2,2).
 TEST_F(ResonantPairRows, PrintsDeviationsFromTheReferenceCompilation)
 {
-    const fs::path file = fs::path(ZORVANE_DB_SOURCES) / "../../../shared/ref/collisions.xml";
+    const fs::path file = fs::path(ZORVANE_REF_DIR) / "collisions.xml";
     if (!fs::exists(file))
         GTEST_SKIP() << "reference compilation not found: " << file;
     std::ifstream in(file);
@@ -172,6 +178,8 @@ TEST_F(ResonantPairRows, PrintsDeviationsFromTheReferenceCompilation)
             std::printf("%s: no tabulated Q11/Q22 in the reference, skipped\n", p.key.c_str());
             continue;
         }
+        dbgen::ResonantPair bare = p.constants;
+        bare.alphaIon = -1;
         for (const auto& [q, table] : tables)
             for (const auto& [T, reference] : table) {
                 if (T < 1000.0 || T > 30000.0)
@@ -179,8 +187,15 @@ TEST_F(ResonantPairRows, PrintsDeviationsFromTheReferenceCompilation)
                 const auto omega = evaluate(p, T);
                 // Row (2,2) holds 3/2 of the averaged cross section over pi.
                 const double ours = q == "Q11" ? omega[1] : omega[6] * 2.0 / 3.0;
-                std::printf("%s %s %6.0f K: %7.3f A^2 here, %7.3f A^2 reference, %+6.1f %%\n", p.key.c_str(),
-                            q.c_str(), T, ours, reference, (ours / reference - 1.0) * 100.0);
+                const double polarisation = dbgen::resonantPairOmega(bare, q == "Q11" ? 1 : 2, T) *
+                                            (q == "Q11" ? 1.0 : 2.0 / 3.0);
+                const double deviation = ours / reference - 1.0, before = polarisation / reference - 1.0;
+                std::printf("%s %s %6.0f K: %7.3f A^2 here, %7.3f A^2 reference, %+6.1f %% (r^-4 only %+6.1f %%)\n",
+                            p.key.c_str(), q.c_str(), T, ours, reference, deviation * 100.0, before * 100.0);
+                if (q == "Q22" && p.constants.alphaIon >= 0) {
+                    EXPECT_LT(std::abs(deviation), std::abs(before)) << p.key << " " << T;
+                    EXPECT_LT(std::abs(deviation), 0.3) << p.key << " " << T;
+                }
             }
     }
 }
