@@ -28,9 +28,9 @@ Row pairHeader(const std::string& code1, const std::string& code2, int itype)
 void addFit(Row& row, int k, std::vector<double> v)
 {
     v.resize(8, 0.0);
-    row.emplace_back("Atype" + std::to_string(k), std::to_string(static_cast<int>(v[0])));
+    row.emplace_back(std::string("Atype").append(std::to_string(k)), std::to_string(static_cast<int>(v[0])));
     for (int l = 1; l <= 7; ++l)
-        row.emplace_back("A" + std::to_string(k) + std::to_string(l), formatNumber(v[l]));
+        row.emplace_back(std::string("A").append(std::to_string(k)).append(std::to_string(l)), formatNumber(v[l]));
 }
 
 // The logarithmic fit form of the pair reader, with n coefficients.

@@ -42,7 +42,9 @@ const Column* TableSchema::find(std::string_view columnName) const {
 }
 
 std::string quotedName(std::string_view identifier) {
-    return "\"" + std::string(identifier) + "\"";
+    std::string quoted(1, '"');
+    quoted.append(identifier).push_back('"');
+    return quoted;
 }
 
 std::string TableSchema::createStatement() const {
@@ -84,7 +86,7 @@ TableSchema pairTable() {
     add(c, Integer, {"itype"});
     for (int row = 1; row <= 5; ++row)
         for (int col = 1; col <= 8; ++col)
-            c.push_back({"A" + std::to_string(row) + std::to_string(col), Real});
+            c.push_back({std::string("A").append(std::to_string(row)).append(std::to_string(col)), Real});
     add(c, Integer, {"Atype1", "Atype2", "Atype3", "Atype4", "Atype5"});
     add(c, Text, {"Ref1", "Memo"});
     return {"DataTrp", std::move(c), "key"};

@@ -86,7 +86,7 @@ TEST_F(CompoundDatabase, PairAndReferenceTablesHaveTheirFields) {
         EXPECT_EQ(declaredType(pairs, field), "INTEGER") << field;
     for (int row = 1; row <= 5; ++row)
         for (int col = 1; col <= 8; ++col) {
-            const std::string field = "A" + std::to_string(row) + std::to_string(col);
+            const std::string field = std::string("A").append(std::to_string(row)).append(std::to_string(col));
             EXPECT_EQ(declaredType(pairs, field), "REAL") << field;
         }
     const auto refs = db.columns("Refs");
