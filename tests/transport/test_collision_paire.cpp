@@ -325,6 +325,16 @@ protected:
     }
     virtual bool avecA26A27() const { return false; }
 
+    // The three gas species of the fixture's Zorreq (electron, N2, O2) at a 7000 K point.
+    static void PreparerPoint()
+    {
+        Systeme.NbEspecesGaz = 3;
+        Conditions.TElectron = 7000;
+        Transport.LongueurDebye = 1e-7;
+        Proprietes.dimension(4);
+        Paires.OmegaPaires.dimension(3);
+    }
+
     void Executer(const std::string& sql) { connexion.Execute(sql); }
     Recordset Ouvrir(const std::string& sql)
     {
@@ -368,11 +378,7 @@ TEST_F(TablesFixture, SweepsTheGasSpeciesOfTheRecordsets)
     Recordset especes = Ouvrir("SELECT * FROM Zorreq");
     Recordset lignes = Ouvrir("SELECT * FROM DataTrp");
 
-    Systeme.NbEspecesGaz = 3;
-    Conditions.TElectron = 7000;
-    Transport.LongueurDebye = 1e-7;
-    Proprietes.dimension(4);
-    Paires.OmegaPaires.dimension(3);
+    PreparerPoint();
     IntegralesCollisionPaire(7000.0, 101325.0, especes, lignes);
 
     EXPECT_DOUBLE_EQ(Proprietes.MasseMolaire[2], 0.0280134);
@@ -396,11 +402,7 @@ TEST_F(TablesFixture, NullMolarMassIsAnError)
     Executer("UPDATE Zorreq SET Mole = NULL WHERE Formule = 'O 2   '");
     Recordset especes = Ouvrir("SELECT * FROM Zorreq");
     Recordset lignes = Ouvrir("SELECT * FROM DataTrp");
-    Systeme.NbEspecesGaz = 3;
-    Conditions.TElectron = 7000;
-    Transport.LongueurDebye = 1e-7;
-    Proprietes.dimension(4);
-    Paires.OmegaPaires.dimension(3);
+    PreparerPoint();
     EXPECT_THROW(IntegralesCollisionPaire(7000.0, 101325.0, especes, lignes), DbError);
 }
 
