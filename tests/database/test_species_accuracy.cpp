@@ -259,7 +259,7 @@ TEST_F(SpeciesAccuracy, MatchesReferenceWithinTolerances)
         {"CN", {highT, "quartet states only estimated; higher states and quasi-bound levels above 12000 K missing"}},
         {"C2", {{Check::Hf, Check::S, Check::CpLow, Check::CpHigh, Check::H, Check::CpRoom}, "S298 2.3 high with a3Pi_u at its measured T0 (610 cm-1); Hf from ATcT; unobserved states of C(3P) + C(3P), quintets included, missing above 8000 K"}},
         {"CH", {{Check::H}, "D0 of the excited states uncertain"}},
-        {"NH", {{Check::Hf, Check::CpLow, Check::CpHigh, Check::H}, "formation enthalpy differs between sources; states above c1Pi missing"}},
+        {"NH", {{Check::Hf, Check::CpLow, Check::H}, "formation enthalpy differs between sources; states above c1Pi missing"}},
         {"C3", {{Check::S, Check::CpLow, Check::CpHigh, Check::H, Check::CpRoom}, "floppy bend: level sum from few measured bending levels and an extrapolated B(v2); stretch anharmonicities estimated; vibrational cut-off at D0 lowers Cp above 8000 K"}},
         // First-order anharmonic and rotation-vibration correction: right to about 3000 K;
         // higher-order anharmonicity, centrifugal stretching and higher states matter beyond.
@@ -271,7 +271,7 @@ TEST_F(SpeciesAccuracy, MatchesReferenceWithinTolerances)
         {"HCN", {{Check::Hf, Check::CpLow}, "formation enthalpy differs between sources (JANAF 135.1, later evaluations near 130); Cp 2.3 % high at 6000 K with first-order anharmonicity"}},
         {"H2O", {{Check::H}, "first-order anharmonicity: H - H298 1.1 % low at 6000 K"}},
         {"HO2", {{Check::CpLow, Check::H}, "anharmonicity constants estimated"}},
-        {"H2O(solid)", {{Check::Hf, Check::CpLow, Check::H, Check::CpRoom}, "heat capacity of ice from a three-point table; Hf extrapolated to 298.15 K"}}};
+        {"H2O(solid)", {{Check::CpLow, Check::H, Check::CpRoom}, "heat capacity of ice from a three-point table"}}};
     for (const auto& d : table) {
         SCOPED_TRACE(d.key);
         const auto it = exceptions.find(d.key);
