@@ -1,5 +1,7 @@
 #include "ClassicalScattering.h"
 
+#include "common/GaussLegendre.h"
+
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
@@ -10,55 +12,24 @@ namespace {
 
 constexpr double kPi = 3.14159265358979323846;
 
-struct GaussRule {
-    std::vector<double> x, w;  // nodes and weights on [-1, 1]
-};
+using GaussRule = GaussLegendre<double>;
 
-// Gauss-Legendre nodes by Newton iteration on P_n.
-GaussRule gaussLegendre(int n)
+// The n-point rule, computed once.
+template <int n>
+const GaussRule& rule()
 {
-    GaussRule rule{std::vector<double>(n), std::vector<double>(n)};
-    for (int i = 0; i < n; ++i) {
-        double x = std::cos(kPi * (i + 0.75) / (n + 0.5));
-        double dp = 1.0;
-        for (int it = 0; it < 100; ++it) {
-            double p0 = 1.0, p1 = x;
-            for (int k = 2; k <= n; ++k) {
-                const double p2 = ((2.0 * k - 1.0) * x * p1 - (k - 1.0) * p0) / k;
-                p0 = p1;
-                p1 = p2;
-            }
-            dp = n * (x * p1 - p0) / (x * x - 1.0);
-            const double step = p1 / dp;
-            x -= step;
-            if (std::abs(step) < 1e-15) break;
-        }
-        rule.x[i] = x;
-        rule.w[i] = 2.0 / ((1.0 - x * x) * dp * dp);
-    }
-    return rule;
-}
-
-const GaussRule& rule(int n)
-{
-    static const GaussRule r8 = gaussLegendre(8), r12 = gaussLegendre(12), r48 = gaussLegendre(48),
-                           r96 = gaussLegendre(96);
-    switch (n) {
-    case 8: return r8;
-    case 12: return r12;
-    case 48: return r48;
-    default: return r96;
-    }
+    static const GaussRule r(n, 1e-15);
+    return r;
 }
 
 // Integral of f over [a, b] with the n-point rule.
-template <class F>
-double gauss(int n, double a, double b, F&& f)
+template <int n, class F>
+double gauss(double a, double b, F&& f)
 {
-    const GaussRule& g = rule(n);
+    const GaussRule& g = rule<n>();
     const double half = 0.5 * (b - a), mid = 0.5 * (a + b);
     double sum = 0.0;
-    for (std::size_t i = 0; i < g.x.size(); ++i) sum += g.w[i] * f(mid + half * g.x[i]);
+    for (std::size_t i = 0; i < g.nodes.size(); ++i) sum += g.weights[i] * f(mid + half * g.nodes[i]);
     return sum * half;
 }
 
@@ -196,14 +167,14 @@ struct Orbit {
             std::sort(edges.begin(), edges.end());
             double integral = 0.0;
             for (std::size_t i = 0; i + 1 < edges.size(); ++i)
-                if (edges[i + 1] > edges[i]) integral += gauss(8, edges[i], edges[i + 1], integrand);
+                if (edges[i + 1] > edges[i]) integral += gauss<8>(edges[i], edges[i + 1], integrand);
             return kPi - 2.0 * (b / r0) * integral;
         }
         // No turning point: through the centre, r = s t / (1 - t).
         const double s = orbiting ? rC : 1.0;
         double integral = 0.0;
         for (int p = 0; p < 4; ++p)
-            integral += gauss(48, p / 4.0, (p + 1) / 4.0, [&](double t) {
+            integral += gauss<48>(p / 4.0, (p + 1) / 4.0, [&](double t) {
                 const double r = s * t / (1.0 - t);
                 const double h = 1.0 - b * b / (r * r) - V(r) / E;
                 return s / ((1.0 - t) * (1.0 - t)) / (r * r * std::sqrt(std::max(h, 1e-300)));
@@ -229,9 +200,9 @@ TransportCrossSections transportCrossSections(const CentralPotential& V, double 
         q.q2 += weight * (1.0 - c * c) * b;
     };
     auto panel = [&](double a, double c) {
-        const GaussRule& g = rule(8);
-        for (std::size_t i = 0; i < g.x.size(); ++i)
-            add(0.5 * (a + c) + 0.5 * (c - a) * g.x[i], 0.5 * (c - a) * g.w[i]);
+        const GaussRule& g = rule<8>();
+        for (std::size_t i = 0; i < g.nodes.size(); ++i)
+            add(0.5 * (a + c) + 0.5 * (c - a) * g.nodes[i], 0.5 * (c - a) * g.weights[i]);
     };
     double bTail;
     if (orbit.bPeak > 0) {
@@ -253,12 +224,12 @@ TransportCrossSections transportCrossSections(const CentralPotential& V, double 
         for (int p = 0; p < 12; ++p) panel(bTail * p / 12.0, bTail * (p + 1) / 12.0);
     }
     // b = bTail / t over the tail, where 1 - cos chi falls as a power of 1/b.
-    const GaussRule& g = rule(12);
+    const GaussRule& g = rule<12>();
     for (int p = 0; p < 3; ++p) {
         const double a = p / 3.0, c = (p + 1) / 3.0;
-        for (std::size_t i = 0; i < g.x.size(); ++i) {
-            const double t = 0.5 * (a + c) + 0.5 * (c - a) * g.x[i];
-            add(bTail / t, 0.5 * (c - a) * g.w[i] * bTail / (t * t));
+        for (std::size_t i = 0; i < g.nodes.size(); ++i) {
+            const double t = 0.5 * (a + c) + 0.5 * (c - a) * g.nodes[i];
+            add(bTail / t, 0.5 * (c - a) * g.weights[i] * bTail / (t * t));
         }
     }
     q.q1 *= 2.0 * kPi;

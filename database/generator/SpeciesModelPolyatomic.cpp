@@ -19,7 +19,6 @@ bool hasLadder(const PolyatomicModel& m, std::size_t i)
 // x_ii of mode i averaged over the l sublevels of each level: the term g_ii l^2 (doubly
 // degenerate) or g_ii l(l + 1) (triply degenerate), whose sublevel means are
 // v(v + 2)/3 and v(v + 3)/2, adds g_ii/3 or g_ii/2 to x_ii once the fundamental is fixed.
-
 double diagonalAnharmonicity(const PolyatomicModel& m, std::size_t i)
 {
     if (hasLadder(m, i)) // its levels carry their own anharmonicity

@@ -42,15 +42,7 @@ CREATE TABLE Refs (ref1 TEXT, Referenc1 TEXT);
 INSERT INTO Refs VALUES ('R1', 'First reference'), ('R2', 'Second reference'), ('R3', 'Third reference');
 )";
 
-int errorNumber(const std::function<void()>& action)
-{
-    try {
-        action();
-    } catch (const DbError& e) {
-        return e.number();
-    }
-    return 0;
-}
+using testing::errorNumber;
 
 std::vector<std::string> column(Recordset rs, const char* field)
 {

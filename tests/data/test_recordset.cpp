@@ -51,15 +51,7 @@ protected:
     }
 };
 
-int errorNumber(const std::function<void()>& action)
-{
-    try {
-        action();
-    } catch (const DbError& e) {
-        return e.number();
-    }
-    return 0;
-}
+using testing::errorNumber;
 
 TEST_F(RecordsetTest, FieldsByNameWithoutCaseByPositionWithNullsAndTypes)
 {

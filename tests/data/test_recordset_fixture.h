@@ -4,8 +4,11 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <functional>
 #include <stdexcept>
 #include <string>
+
+#include "data/DbError.h"
 
 namespace zorvane::testing {
 
@@ -44,5 +47,16 @@ private:
     std::filesystem::path folder_;
     std::filesystem::path file_;
 };
+
+// The number of the DbError an action raises, 0 when it raises none.
+inline int errorNumber(const std::function<void()>& action)
+{
+    try {
+        action();
+    } catch (const DbError& e) {
+        return e.number();
+    }
+    return 0;
+}
 
 } // namespace zorvane::testing

@@ -21,6 +21,8 @@
 #include <string>
 #include <vector>
 
+#include "common/GaussLegendre.h"
+
 namespace {
 
 using Real = long double;
@@ -102,36 +104,20 @@ Real integrate(const std::function<Real(Real)>& f, const std::vector<Real>& poin
 }
 
 // Gauss-Legendre nodes and weights on [0, 1].
-struct GaussLegendre {
+struct UnitRule {
     std::vector<Real> nodes, weights;
-    explicit GaussLegendre(int n)
+    explicit UnitRule(const zorvane::GaussLegendre<Real>& rule)
     {
-        const Real pi = std::acos(Real(-1));
-        for (int i = 1; i <= n; ++i) {
-            Real x = std::cos(pi * (i - 0.25L) / (n + 0.5L));
-            Real derivative = 0;
-            for (int iteration = 0; iteration < 100; ++iteration) {
-                Real p0 = 1, p1 = x;
-                for (int k = 2; k <= n; ++k) {
-                    const Real p2 = ((2 * k - 1) * x * p1 - (k - 1) * p0) / k;
-                    p0 = p1;
-                    p1 = p2;
-                }
-                derivative = n * (x * p1 - p0) / (x * x - 1);
-                const Real step = p1 / derivative;
-                x -= step;
-                if (std::fabs(step) < 1e-30L)
-                    break;
-            }
-            nodes.push_back(0.5L * (1 + x));
-            weights.push_back(1 / ((1 - x * x) * derivative * derivative));  // (2/...) times 1/2
+        for (std::size_t k = 0; k < rule.nodes.size(); ++k) {
+            nodes.push_back(0.5L * (1 + rule.nodes[k]));
+            weights.push_back(rule.weights[k] / 2);
         }
     }
 };
 
-const GaussLegendre& orientationRule()
+const UnitRule& orientationRule()
 {
-    static const GaussLegendre rule(64);
+    static const UnitRule rule(zorvane::GaussLegendre<Real>(64, 1e-30L));
     return rule;
 }
 
@@ -155,7 +141,7 @@ Averages orientationAverages(Real r, Real T, Real muStar2)
     if (muStar2 == 0)
         return {std::expm1(a), -a * std::exp(a)};
     const Real y = muStar2 / (T * r * r * r);
-    const GaussLegendre& rule = orientationRule();
+    const UnitRule& rule = orientationRule();
     Real sinhTerm = 0;   // S     = < sinh(z)/z >,              z = y w
     Real sinhExcess = 0; // S - 1 = < sinh(z)/z - 1 >
     Real dipoleTerm = 0; // D     = < cosh z - sinh(z)/z >, so that < y g exp(y g) > = D
