@@ -297,7 +297,10 @@ TEST_P(JeuComparaison, ResultsMatchTheBaseline)
         for (const std::string& d : Differences(nom, Lignes(DossierReferences / nom), lignes, dernierChiffre, autres))
             std::cout << d << '\n';
     std::cout << cas.nom << ": " << dernierChiffre << " cell(s) one unit apart in the last digit\n";
-    EXPECT_FALSE(autres) << cas.nom << ": cells differ by more than one unit in the last digit (listed above)";
+    EXPECT_FALSE(autres) << cas.nom << ": cells differ by more than one unit in the last digit (listed above). "
+                         << "If a change of the database sources (new species or pair data) moved them, rewrite "
+                         << "the baseline with ZORVANE_ECRIRE_REFERENCES=1 from a build with an unchanged engine; "
+                         << "otherwise the engine changed the results.";
 }
 
 INSTANTIATE_TEST_SUITE_P(Runs, JeuComparaison, ::testing::ValuesIn(JeuDeComparaison()),
