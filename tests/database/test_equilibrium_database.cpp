@@ -225,5 +225,79 @@ TEST_F(BaseGeneree, VapourMixturesConserveElementsAndHeatUp)
     }
 }
 
+// Silica and PTFE vapour, as a user sets them up from the periodic table (the typed amounts
+// go on gases whose formula no condensed phase shares): every point
+// converges, keeps its element totals, and the mixture enthalpy rises with temperature. Silica
+// stays condensed at low temperature and is all gas by 6000 K.
+TEST_F(BaseGeneree, SilicaAndFluorocarbonRunsConserveElementsAndHeatUp)
+{
+    struct Cas {
+        const char* nom;
+        std::vector<std::string> elements;
+        std::map<std::string, double> moles;
+        double tmin, tmax, pas;
+    };
+    const Cas cas[] = {
+        {"silica", {"Si", "O "}, {{"Si1   O 1   ", 1.0}, {"O 1   ", 1.0}}, 300, 6000, 100},
+        {"C2F4 vapour", {" e", "C ", "F "}, {{"C 2   F 4   ", 1.0}}, 300, 30000, 250},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        calcul = Calcul{};
+        conservation = 0;
+        calcul.elements = c.elements;
+        calcul.moles = c.moles;
+        calcul.selectionner(dossier);
+        for (const auto& [code, n] : c.moles)
+            ASSERT_GT(calcul.indice(code), 0) << code;
+        calcul.conditions({Atm}, c.tmin, c.tmax, c.pas);
+        surveillerConservation();
+        calcul.lancer();
+        EXPECT_TRUE(calcul.messages->shown.empty()) << calcul.messages->shown[0].text;
+        EXPECT_LT(conservation, 1e-9);
+        const TextGrid& g = Calculs.MSFlexGrid1;
+        ASSERT_EQ(g.Rows(), 2 + 1 + static_cast<int>(std::floor((c.tmax - c.tmin) / c.pas + 1e-9)) + 1 + 1);
+        for (int r = 4; r < g.Rows() - 1; ++r)
+            EXPECT_GT(Val(g.TextMatrix(r, 5)), Val(g.TextMatrix(r - 1, 5))) << g.TextMatrix(r, 0);
+    }
+}
+
+// Silica at 1 atm: the condensed phases (solid, then liquid from 1996 K) hold the silicon until
+// it boils, near 3200 K, into SiO and O2; from 3500 K nothing is condensed.
+TEST_F(BaseGeneree, SilicaIsCondensedUntilItBoils)
+{
+    calcul.elements = {"Si", "O "};
+    calcul.moles = {{"Si1   O 1   ", 1.0}, {"O 1   ", 1.0}};
+    calcul.selectionner(dossier);
+    calcul.conditions({Atm}, 500, 6000, 100);
+    calcul.lancer();
+    ASSERT_TRUE(calcul.messages->shown.empty()) << calcul.messages->shown[0].text;
+    // Amount of condensed silica at a row: the condensed species come after the gases.
+    const auto condense = [&](int r) {
+        double n = 0;
+        int c = Calculs.PremiereColonneEspece;
+        for (int i = 1; i <= Systeme.NbEspeces; ++i) {
+            if (Systeme.EspeceExclue[i])
+                continue;
+            if (i > Systeme.NbEspecesGaz)
+                n += Val(Calculs.MSFlexGrid1.TextMatrix(r, c));
+            ++c;
+        }
+        return n;
+    };
+    const TextGrid& g = Calculs.MSFlexGrid1;
+    ASSERT_GT(Systeme.NbEspeces, Systeme.NbEspecesGaz);
+    for (int r = 3; r < g.Rows() - 1; ++r) {
+        const double T = Val(g.TextMatrix(r, 0));
+        SCOPED_TRACE(T);
+        if (T <= 3000) {
+            EXPECT_NEAR(condense(r), 1.0, 1e-3);
+        }
+        if (T >= 3500) {
+            EXPECT_LT(condense(r), 1e-6);
+        }
+    }
+}
+
 } // namespace
 } // namespace zorvane::essai

@@ -118,7 +118,8 @@ std::string referenceName(const std::string& key)
     static const std::map<std::string, std::string> names = {
         {"C(graphite)", "C(gr)"}, {"H2O(liquid)", "H2O(L)"}, {"H2O(solid)", "H2O(cr)"},
         {"Cu(solid)", "Cu(cr)"}, {"Cu(liquid)", "Cu(L)"}, {"C2H2", "C2H2,acetylene"},
-        {"Si(solid)", "Si(cr)"}, {"Si(liquid)", "Si(L)"}, {"Al(solid)", "AL(cr)"}, {"Al(liquid)", "AL(L)"}};
+        {"Si(solid)", "Si(cr)"}, {"Si(liquid)", "Si(L)"}, {"Al(solid)", "AL(cr)"}, {"Al(liquid)", "AL(L)"},
+        {"SiO2(quartz)", "SiO2(a-qz)"}, {"SiO2(beta-quartz)", "SiO2(b-qz)"}, {"SiO2(liquid)", "SiO2(L)"}};
     const auto it = names.find(key);
     if (it != names.end())
         return it->second;
@@ -316,7 +317,14 @@ TEST_F(SpeciesAccuracy, MatchesReferenceWithinTolerances)
         {"Si(solid)", {{Check::H}, "published Shomate set: H - H298 1.01 % off just above room temperature"}},
         {"Al(solid)", {{Check::CpLow, Check::CpRoom}, "published Shomate set: Cp up to 3.3 % from the compilation's"}},
         {"NaCl", {{Check::CpLow, Check::H}, "ionic bond: the two-term vibrational expansion turns over near half the dissociation energy and misses the upper levels of the Coulomb well: Cp 8 % low at 6000 K"}},
-        {"KCl", {{Check::CpLow, Check::H}, "ionic bond: the two-term vibrational expansion turns over near half the dissociation energy and misses the upper levels of the Coulomb well: Cp 18 % low at 6000 K"}}};
+        {"KCl", {{Check::CpLow, Check::H}, "ionic bond: the two-term vibrational expansion turns over near half the dissociation energy and misses the upper levels of the Coulomb well: Cp 18 % low at 6000 K"}},
+        {"Si2", {{Check::Hf, Check::S, Check::CpLow, Check::H, Check::CpRoom}, "formation enthalpy of JANAF (589.9 kJ/mol), 10 kJ/mol above the compilation's; with A3Pi_u at its measured 0.053 eV, S298 is 3.3 J/(mol K) below and Cp 9 % above the compilation at 300 K; the valence states near 1-2 eV known only from calculations are left out: Cp 18 % low at 5000 K"}},
+        {"SiO2", {{Check::Hf, Check::S, Check::CpLow, Check::H, Check::CpRoom}, "formation enthalpy of JANAF (-305.4 kJ/mol), 17 kJ/mol above the compilation's; symmetric stretch and bend estimated from the matrix force field: S298 2.8 J/(mol K) high, Cp 2.7 % high at 300 K"}},
+        {"C2F6", {{Check::S, Check::CpLow, Check::H}, "the torsion (68 cm-1) is counted as an oscillator, not a hindered rotor: S298 0.7 J/(mol K) low, Cp 3 % high at 6000 K"}},
+        {"SF+", {{Check::Hf, Check::S, Check::CpLow, Check::CpHigh, Check::H, Check::CpRoom}, "vibration, bond length and excited states estimated (no rotational analysis); levels summed to the dissociation limit, where the compilation keeps rising: Cp 50 % low at 20000 K"}},
+        {"SF5+", {{Check::Hf, Check::S, Check::CpLow, Check::CpHigh, Check::H, Check::CpRoom}, "structure and vibrational frequencies estimated; formation enthalpy from the measured ionisation energy of SF5 (9.60 eV), 149 kJ/mol below the compilation's older value"}},
+        {"SiO2(quartz)", {{Check::CpLow, Check::CpRoom}, "the published set rounds off the lambda anomaly below the 847 K transition: Cp 7.7 % below the compilation at 847 K"}},
+        {"SiO2(liquid)", {{Check::CpLow, Check::H}, "heat capacity of the JANAF liquid (85.8 J/(mol K)); the compilation takes 83.5"}}};
     for (const auto& d : table) {
         SCOPED_TRACE(d.key);
         const auto it = exceptions.find(d.key);
