@@ -4,6 +4,7 @@
 #include "SpeciesBuilder.h"
 #include "SpeciesFormula.h"
 #include "SpeciesSource.h"
+#include "transport/SectionsElectronDonnees.h"
 
 #include <algorithm>
 #include <array>
@@ -278,11 +279,13 @@ Row heavyPairRow(const SourceBlock& b)
 
 const std::vector<std::string>& electronCrossSectionCodes()
 {
-    static const std::vector<std::string> codes = {
-        "H 1   ", "H 2   ", "N 1   ", "N 2   ", "O 1   ", "O 2   ", "Cu1   ",
-        "N 1   O 1   ", "N 2   O 1   ", "N 1   H 3   ", "C 1   O 1   ", "C 1   O 2   ",
-        "H 2   O 1   ", "C 2   H 4   ", "C 1   ", "C 1   H 4   ", "Xe1   ", "Ne1   ",
-        "Kr1   ", "He1   ", "A 1   "};
+    // The transport engine's own tables: a row is written exactly where it can be evaluated.
+    static const std::vector<std::string> codes = [] {
+        std::vector<std::string> c;
+        for (const auto& table : transport::SectionsEfficacesTabulees())
+            c.emplace_back(table.code);
+        return c;
+    }();
     return codes;
 }
 

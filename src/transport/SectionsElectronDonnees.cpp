@@ -117,6 +117,44 @@ constexpr double SectionsHe[] = {5.14, 5.14, 5.49, 6.05, 6.25, 6.89, 5.49, 3.26,
 constexpr double EnergiesAr[] = {0.00969039, 0.02, 0.05, 0.1, 0.2, 0.23, 0.3, 0.5, 0.7, 1, 1.5, 2, 3, 5, 7, 10, 12, 15, 20, 30, 50, 70, 100, 200, 500, 1000, 3000, 10146.9};
 constexpr double SectionsAr[] = {4.58, 3.6, 2, 0.8, 0.15, 0.08, 0.15, 0.6, 1, 1.4, 2.3, 3, 4.6, 7.5, 10, 15, 16, 14, 11, 7.5, 4.5, 3.2, 2, 0.9, 0.3, 0.12, 0.03, 0.006};
 
+// SF6. L. G. Christophorou and J. K. Olthoff, J. Phys. Chem. Ref. Data 29, 267 (2000),
+// recommended momentum-transfer cross section from 1 eV on (shape resonances near 2.5 and
+// 7 eV); below, the swarm-derived set of A. V. Phelps and R. J. Van Brunt, J. Appl. Phys. 64,
+// 4269 (1988), which rises towards the low-energy limit.
+constexpr double EnergiesSF6[] = {0.01, 0.02, 0.05, 0.1, 0.2, 0.5, 1, 1.5, 2.5, 3.5, 5, 7, 10, 12, 15, 20, 30, 50, 100, 200, 500, 1000};
+constexpr double SectionsSF6[] = {60, 45, 28, 19, 12, 7.5, 7, 8, 13, 12, 11, 14, 15, 15, 13, 10.5, 7.5, 5, 2.7, 1.3, 0.5, 0.25};
+
+// F. Estimate: no measured momentum-transfer cross section exists; shape after the atomic
+// oxygen table (the same 2p shell, a smaller polarisability: 3.8 against 5.3 a0^3), scaled
+// to the elastic close-coupling values of F near 5-10 eV. Uncertain by about 50 %.
+constexpr double EnergiesF[] = {0.01, 0.1, 0.5, 1, 2, 5, 10, 20, 50, 100, 200, 500};
+constexpr double SectionsF[] = {1.5, 2, 2.8, 3.4, 4, 4.6, 4.6, 3.8, 2.4, 1.4, 0.7, 0.28};
+
+// S. Estimate: no measured momentum-transfer cross section exists; low-energy rise of a
+// polarisable 3p4 atom (19.4 a0^3) towards the maximum of the close-coupling elastic cross
+// section near 1-2 eV, then the fall of the second-row atoms (as Si and Cl). Uncertain by
+// about 50 %.
+constexpr double EnergiesS[] = {0.01, 0.1, 0.5, 1, 2, 5, 10, 20, 50, 100, 200, 500};
+constexpr double SectionsS[] = {4, 8, 14, 15, 14, 12, 10, 7.5, 4, 2.2, 1.1, 0.4};
+
+// Na. A. V. Phelps, compilation of electron cross sections (JILA), sodium; below 3 eV the
+// close-coupling values of D. L. Moores and D. W. Norcross, J. Phys. B 5, 1482 (1972) (the
+// 3P shape resonance near 0.08 eV).
+constexpr double EnergiesNa[] = {0.005, 0.01, 0.02, 0.05, 0.08, 0.1, 0.2, 0.3, 0.5, 0.7, 1, 1.5, 2, 3, 5, 7, 10, 15, 20, 30, 50, 100, 200, 500};
+constexpr double SectionsNa[] = {150, 190, 280, 470, 520, 510, 400, 320, 230, 180, 135, 95, 75, 52, 32, 24, 17, 11, 8, 5, 2.8, 1.3, 0.6, 0.22};
+
+// K. Close-coupling values of E. M. Karule and R. K. Peterkop, which agree with the total
+// cross sections measured by P. J. Visconti, J. A. Slevin and K. Rubin, Phys. Rev. A 3, 1310
+// (1971) from 0.3 to 9 eV; above, the total cross sections of C. K. Kwan et al., Phys. Rev. A
+// 44, 1620 (1991) less their forward-scattering share.
+constexpr double EnergiesK[] = {0.005, 0.01, 0.02, 0.05, 0.08, 0.1, 0.2, 0.3, 0.5, 0.7, 1, 1.5, 2, 3, 5, 7, 10, 15, 20, 30, 50, 100, 200, 500};
+constexpr double SectionsK[] = {250, 330, 480, 700, 720, 690, 540, 430, 310, 240, 180, 130, 100, 70, 43, 32, 23, 15, 11, 7, 4, 1.9, 0.9, 0.33};
+
+// Mg. A. V. Phelps, compilation of electron cross sections (JILA), magnesium (the 2P shape
+// resonance of Mg- near 0.15 eV).
+constexpr double EnergiesMg[] = {0.01, 0.05, 0.1, 0.15, 0.2, 0.3, 0.5, 1, 2, 3, 5, 7, 10, 20, 50, 100, 200, 500};
+constexpr double SectionsMg[] = {15, 30, 70, 95, 90, 70, 50, 35, 28, 25, 20, 17, 14, 9, 4.5, 2.3, 1.1, 0.4};
+
 template <std::size_t N, std::size_t M>
 constexpr SectionEfficaceTabulee Table(std::string_view code, const double (&energies)[N], const double (&sections)[M])
 {
@@ -124,7 +162,7 @@ constexpr SectionEfficaceTabulee Table(std::string_view code, const double (&ene
     return {code, energies, sections};
 }
 
-const std::array<SectionEfficaceTabulee, 21> Tables = {
+const std::array<SectionEfficaceTabulee, 27> Tables = {
     Table("H 1   ", EnergiesH, SectionsH),
     Table("H 2   ", EnergiesH2, SectionsH2),
     Table("N 1   ", EnergiesN, SectionsN),
@@ -146,6 +184,12 @@ const std::array<SectionEfficaceTabulee, 21> Tables = {
     Table("Kr1   ", EnergiesKr, SectionsKr),
     Table("He1   ", EnergiesHe, SectionsHe),
     Table("A 1   ", EnergiesAr, SectionsAr),
+    Table("S 1   F 6   ", EnergiesSF6, SectionsSF6),
+    Table("F 1   ", EnergiesF, SectionsF),
+    Table("S 1   ", EnergiesS, SectionsS),
+    Table("Na1   ", EnergiesNa, SectionsNa),
+    Table("K 1   ", EnergiesK, SectionsK),
+    Table("Mg1   ", EnergiesMg, SectionsMg),
 };
 
 } // namespace

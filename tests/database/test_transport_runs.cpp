@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "../equilibrium/equilibrium_fixture.h"
+#include "common/PhysicalConstants.h"
+#include "transport/SectionsElectron.h"
 
 namespace zorvane::essai {
 namespace {
@@ -260,6 +262,16 @@ TEST_F(TransportRun, SulfurHexafluorideDissociatesIntoAtoms)
     std::printf("SF6 largest change of d ln(eta)/d ln(T) between steps: %.3f\n", pire);
     EXPECT_LT(pire, 0.5);
     EXPECT_GT(A(p, 20000)[Sigma], 1e3);
+
+    // Electron collisions with SF6, F and S come from their momentum-transfer tables: the
+    // integrals left by the last point equal the tables' averages (stored over pi).
+    const int e = calcul.indice(" e1   ");
+    for (const std::string& code : {sf6, std::string("F 1   "), std::string("S 1   ")}) {
+        SCOPED_TRACE(code);
+        OmegaSlots attendu{};
+        ASSERT_TRUE(transport::SectionsElectron(code, p.back()[T], attendu));
+        EXPECT_NEAR(Paires.OmegaPaires(e, calcul.indice(code), 1), attendu[1] / constants::pi, 1e-9 * attendu[1]);
+    }
 }
 
 } // namespace

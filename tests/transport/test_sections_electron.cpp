@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -29,8 +30,9 @@ const SectionEfficaceTabulee* Tabulee(std::string_view code)
 
 TEST(SectionsElectronTables, EveryTableIsUsableByTheQuadrature)
 {
-    EXPECT_EQ(SectionsEfficacesTabulees().size(), 21u);
+    std::set<std::string_view> codes;
     for (const auto& t : SectionsEfficacesTabulees()) {
+        EXPECT_TRUE(codes.insert(t.code).second) << "code listed twice: '" << t.code << "'";
         SCOPED_TRACE(std::string(t.code));
         ASSERT_EQ(t.energies.size(), t.sections.size());
         ASSERT_GE(t.energies.size(), 3u);
@@ -44,6 +46,29 @@ TEST(SectionsElectronTables, EveryTableIsUsableByTheQuadrature)
             ASSERT_TRUE(SectionsElectron(t.code, T, omega));
             for (int s = 1; s <= 5; ++s)
                 EXPECT_TRUE(std::isfinite(omega[s]) && omega[s] > 0.0) << "T=" << T << " s=" << s;
+        }
+    }
+}
+
+// The averaged (1,1) cross section of every table over the temperatures of a calculation:
+// finite, positive and smooth. On a grid of 5 % steps in T its logarithmic slope
+// d ln Q11 / d ln T stays within +-2.5 (the published tables, resonances included, stay
+// within 1.7): a mistyped point, an energy out of order or a parabola that overshoots between
+// points or beyond the table's ends shows as a steeper step.
+TEST(SectionsElectronTables, AveragedCrossSectionsVarySmoothlyFrom300To30000K)
+{
+    for (const auto& t : SectionsEfficacesTabulees()) {
+        SCOPED_TRACE(std::string(t.code));
+        double lnQPrecedent = 0;
+        for (double T = 300.0; T <= 30000.0 * 1.0001; T *= 1.05) {
+            OmegaSlots omega{};
+            ASSERT_TRUE(SectionsElectron(t.code, T, omega));
+            ASSERT_TRUE(std::isfinite(omega[1]) && omega[1] > 0.0) << "T=" << T;
+            const double lnQ = std::log(omega[1]);
+            if (T > 300.0) {
+                EXPECT_LT(std::abs(lnQ - lnQPrecedent) / std::log(1.05), 2.5) << "T=" << T;
+            }
+            lnQPrecedent = lnQ;
         }
     }
 }
@@ -162,12 +187,20 @@ TEST(SectionsElectronReference, MaxwellAveragesAgreeWithIndependentCompilation)
     std::ifstream in(fichier);
     const std::string xml((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 
-    struct Cas { const char* espece; const char* code; };
+    // The compilation has no table for the species marked optional: they are compared when it has.
+    struct Cas { const char* espece; const char* code; bool optionnelle = false; };
     const Cas cas[] = {{"N2", "N 2   "}, {"O2", "O 2   "}, {"Ar", "A 1   "}, {"N", "N 1   "},
-                       {"O", "O 1   "}, {"H2O", "H 2   O 1   "}, {"CO2", "C 1   O 2   "}};
+                       {"O", "O 1   "}, {"H2O", "H 2   O 1   "}, {"CO2", "C 1   O 2   "},
+                       {"SF6", "S 1   F 6   ", true}, {"F", "F 1   ", true}, {"S", "S 1   ", true},
+                       {"Na", "Na1   ", true}, {"K", "K 1   ", true}, {"Mg", "Mg1   ", true}};
     for (const Cas& c : cas) {
         TableReference reference;
-        ASSERT_TRUE(LireQ11(xml, c.espece, reference)) << c.espece;
+        const bool trouvee = LireQ11(xml, c.espece, reference);
+        if (c.optionnelle && !trouvee) {
+            std::printf("e-%-4s no table in the compilation: not compared\n", c.espece);
+            continue;
+        }
+        ASSERT_TRUE(trouvee) << c.espece;
         // An entry copied from another species is no independent value for this one (the
         // compilation's water entry repeats atomic oxygen's, which water cannot match).
         const bool independante = reference.source.rfind("Copy", 0) != 0;
