@@ -1,5 +1,6 @@
 // Whole calculation runs with transport on the generated compound database: argon, nitrogen,
-// air and SF6 with electrons at 1 atm from 300 to 30000 K, and nitrogen without electrons.
+// air, SF6 and PTFE vapour with electrons at 1 atm from 300 to 30000 K, and nitrogen without
+// electrons.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -104,6 +105,15 @@ protected:
     {
         int c = Calculs.PremiereColonneEspece;
         for (int i = 1; i < calcul.indice(code); ++i)
+            c += Systeme.EspeceExclue[i] ? 0 : 1;
+        return c;
+    }
+
+    // Column of the results file holding the amount of species number `rang` (1-based).
+    int colonneDeRang(int rang) const
+    {
+        int c = Calculs.PremiereColonneEspece;
+        for (int i = 1; i < rang; ++i)
             c += Systeme.EspeceExclue[i] ? 0 : 1;
         return c;
     }
@@ -272,6 +282,39 @@ TEST_F(TransportRun, SulfurHexafluorideDissociatesIntoAtoms)
         ASSERT_TRUE(transport::SectionsElectron(code, p.back()[T], attendu));
         EXPECT_NEAR(Paires.OmegaPaires(e, calcul.indice(code), 1), attendu[1] / constants::pi, 1e-9 * attendu[1]);
     }
+}
+
+// PTFE vapour (C2F4) at 1 atm with transport: graphite and CF4 at low temperature, then the
+// atoms and ions. Every point keeps its element totals, and once the graphite has gone the
+// properties vary smoothly (its disappearance bends them at one point, as any phase change does).
+TEST_F(TransportRun, PtfeVapourConservesElementsWithSmoothProperties)
+{
+    surveillerConservation();
+    const std::vector<Ligne> p = lancer({" e", "C ", "F "}, {{"C 2   F 4   ", 1.0}}, 300, 30000, 100, 11);
+    for (const auto& m : calcul.messages->shown)
+        ADD_FAILURE() << m.text;
+    Imprimer("C2F4", p, Visc, Ktot, Kreac);
+    EXPECT_LT(conservation, 1e-9);
+    // Amount of graphite at each point: the condensed species come after the gases.
+    ASSERT_EQ(Systeme.NbEspeces, Systeme.NbEspecesGaz + 1);
+    const int graphite = colonneDeRang(Systeme.NbEspeces);
+    EXPECT_GT(A(p, 1000)[graphite], 0.5);
+    std::size_t premier = 0;  // first point without graphite
+    for (std::size_t k = 0; k < p.size(); ++k)
+        if (p[k][graphite] > 1e-12)
+            premier = k + 1;
+    ASSERT_LT(premier, p.size());
+    std::printf("C2F4: graphite gone at %.0f K\n", p[premier][T]);
+    EXPECT_GT(p[premier][T], 3000.0);
+    EXPECT_LT(p[premier][T], 5000.0);
+    const auto pente = [&](std::size_t k) {
+        return std::log(p[k][Visc] / p[k - 1][Visc]) / std::log(p[k][T] / p[k - 1][T]);
+    };
+    double pire = 0;
+    for (std::size_t k = premier + 2; k < p.size(); ++k)
+        pire = std::max(pire, std::fabs(pente(k) - pente(k - 1)));
+    std::printf("C2F4 largest change of d ln(eta)/d ln(T) between steps without graphite: %.3f\n", pire);
+    EXPECT_LT(pire, 0.5);
 }
 
 } // namespace
