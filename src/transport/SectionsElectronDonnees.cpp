@@ -117,6 +117,9 @@ constexpr double SectionsHe[] = {5.14, 5.14, 5.49, 6.05, 6.25, 6.89, 5.49, 3.26,
 constexpr double EnergiesAr[] = {0.00969039, 0.02, 0.05, 0.1, 0.2, 0.23, 0.3, 0.5, 0.7, 1, 1.5, 2, 3, 5, 7, 10, 12, 15, 20, 30, 50, 70, 100, 200, 500, 1000, 3000, 10146.9};
 constexpr double SectionsAr[] = {4.58, 3.6, 2, 0.8, 0.15, 0.08, 0.15, 0.6, 1, 1.4, 2.3, 3, 4.6, 7.5, 10, 15, 16, 14, 11, 7.5, 4.5, 3.2, 2, 0.9, 0.3, 0.12, 0.03, 0.006};
 
+// The tables below (SF6, F, S, Na, K, Mg) are coarse values read off the shapes of the cited
+// curves, rounded to two figures, not transcriptions of the published numbers; F and S are
+// estimates. Check them against the sources before relying on better than about 20 %.
 // SF6. L. G. Christophorou and J. K. Olthoff, J. Phys. Chem. Ref. Data 29, 267 (2000),
 // recommended momentum-transfer cross section from 1 eV on (shape resonances near 2.5 and
 // 7 eV); below, the swarm-derived set of A. V. Phelps and R. J. Van Brunt, J. Appl. Phys. 64,
