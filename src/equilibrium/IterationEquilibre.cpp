@@ -24,6 +24,10 @@ constexpr int MaxIterations = 500;
 constexpr int MaxDemiPas = 3;                  // halvings before a point is accepted
 constexpr double LambdaMinimal = 1e-4;
 constexpr double ToleranceRelative = 1e-15;
+// Below the iteration limit, amounts that move by no more than this between two iterations
+// have settled: the rest of the way to the limit would only move their last bits, so the limit
+// counts as reached there and the stop rules take over.
+constexpr double ToleranceStabilite = 1e-12;
 constexpr double ReductionPas = 1 - 10 * 1e-16; // keeps a limiting amount just above zero
 // Relative ridge on the element block of the system. An element whose species other than one
 // compound are all traces (a stoichiometric mixture burnt at low temperature) leaves a direction
@@ -175,13 +179,13 @@ void PasAmorti(double lambda)
     }
 }
 
-// Some amount still changes by more than the relative tolerance.
-bool MolesChangent()
+// Some amount of the iterate differs from the current one by more than `tolerance`, relative.
+bool MolesChangent(double tolerance)
 {
     const double* n = Melange.Moles.data();
     const double* me = Melange.MolesEquilibre.data();
     for (int i : travailIteration.actives)
-        if (std::fabs((me[i] - n[i]) / n[i]) > ToleranceRelative)
+        if (std::fabs((me[i] - n[i]) / n[i]) > tolerance)
             return true;
     return false;
 }
@@ -274,6 +278,7 @@ BilanIteration IterationEquilibre(double T, int limite)
         travailIteration.depart[i] = Melange.Moles[i];
 
     int iteration = 0, demiPas = 0;
+    int limiteAtteinte = limite;  // earlier once the amounts have settled
     bool drapeauDemiPas = false, secondeChance = false;
     for (;;) {
         try {
@@ -315,6 +320,8 @@ BilanIteration IterationEquilibre(double T, int limite)
                     PasAmorti(lambda);
                 SommesIterat();
                 EtatGazReel(T);
+                if (iteration < limiteAtteinte && !MolesChangent(ToleranceStabilite))
+                    limiteAtteinte = iteration;
 
                 // The objective reads the current amounts, which the step leaves as they are
                 // until the next iteration: its value after the step is the one before, so no
@@ -323,7 +330,7 @@ BilanIteration IterationEquilibre(double T, int limite)
                 // (each counted when an iteration starts) have been made.
                 if (iteration > MaxIterations) {
                     suite = Suite::Accepter;
-                } else if (iteration < limite) {
+                } else if (iteration < limiteAtteinte) {
                     suite = Suite::Iteration;
                 } else if (!secondeChance) {
                     secondeChance = true;
@@ -336,7 +343,7 @@ BilanIteration IterationEquilibre(double T, int limite)
                     lambda /= 2;
                     amortir = true;
                 } else {
-                    suite = MolesChangent() ? Suite::Iteration : Suite::Accepter;
+                    suite = MolesChangent(ToleranceRelative) ? Suite::Iteration : Suite::Accepter;
                 }
             }
             if (suite == Suite::Accepter)
@@ -354,6 +361,7 @@ BilanIteration IterationEquilibre(double T, int limite)
                 Melange.Moles[i] = travailIteration.depart[i];
             SemerTraces();
             iteration = 0;
+            limiteAtteinte = limite;
             demiPas = 0;
             drapeauDemiPas = false;
             secondeChance = false;

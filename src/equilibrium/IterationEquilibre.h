@@ -27,8 +27,10 @@ struct BilanIteration {
     bool abandonne = false; // too many restarts: the point keeps the amounts it started from
 };
 
-// Iterates at T (K) with Conditions.Pression / Volume until the stop rules accept: never fewer
-// than `limite` iterations, at most 500 per start. In frozen mode the amounts stay as they are.
+// Iterates at T (K) with Conditions.Pression / Volume until the stop rules accept, which they
+// start to test at iteration `limite`, or earlier once no amount moves by more than 1e-12
+// relative in an iteration; at most 500 iterations per start. In frozen mode the amounts stay
+// as they are.
 BilanIteration IterationEquilibre(double T, int limite);
 
 // Next number of the program's uniform sequence in [0, 1), single precision, never re-seeded.

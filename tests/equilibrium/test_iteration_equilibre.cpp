@@ -50,7 +50,7 @@ TEST(IterationEquilibre, ReachesTheEquilibriumConstantAndKeepsTheElementTotal)
     const BilanIteration bilan = IterationEquilibre(5000, 150);
     RestaurerMoles();
     EXPECT_FALSE(bilan.abandonne);
-    EXPECT_GE(bilan.iterations, 150);
+    EXPECT_LT(bilan.iterations, 50);  // settled long before its limit
     const double nN = Melange.Moles[1], nN2 = Melange.Moles[2];
     EXPECT_NEAR(nN + 2 * nN2, 2.0, 1e-12);
     // x_N^2 / x_N2 (P/P0) = K, to the single precision of the gas total in the mole fractions
@@ -67,13 +67,19 @@ TEST(IterationEquilibre, FrozenModeBuildsOnceAndKeepsTheAmounts)
     EXPECT_EQ(Melange.Moles[1], 1e-23);
 }
 
+// Amounts that never settle: the system of an element no species holds, at amounts so small
+// that its pivots vanish in single precision, fails to solve at every iteration, and each
+// failure gives the trace species fresh random amounts.
 TEST(IterationEquilibre, AcceptsAfter500Iterations)
 {
-    Systeme2N();
+    Systeme2N(true);
+    Systeme.BilanElements[1] = 2e-20f;
+    Melange.Moles = {0, 1e-23, 1e-20, 0};
+    Melange.MolesEquilibre = Melange.Moles;
+    ReinitialiserIteration(5000);
     const BilanIteration bilan = IterationEquilibre(5000, 1000);  // a limit the loop never reaches
     EXPECT_EQ(bilan.iterations, 501);
-    EXPECT_NEAR(Melange.Moles[1] * Melange.Moles[1] / (Melange.Moles[2] * (Melange.Moles[1] + Melange.Moles[2])),
-                std::exp(-2.0), 1e-6 * std::exp(-2.0));
+    EXPECT_FALSE(bilan.abandonne);
 }
 
 // An element that no species holds (its row of the system is empty) does not keep the others
