@@ -205,14 +205,37 @@ SpeciesThermo gasSpecies(const SourceBlock& b, const std::map<std::string, Speci
     return s;
 }
 
+// Published Shomate sets: "shomate = A B C D E F G H" over the whole range, or one line per
+// temperature range, "shomate = Tlow Thigh A B C D E F G H" in ascending order (a set is used
+// from its Tlow on, the first one below it too). H - H298 = A t + ... + F - H with H the
+// formation enthalpy (kJ/mol), so the enthalpy itself is 1000 (A t + ... + F).
+ThermoCurve publishedShomate(const SourceBlock& b)
+{
+    std::vector<ShomateSet> sets;
+    for (const auto& line : b.all("shomate")) {
+        const auto v = numbersOf(b, line, 8);
+        if (v.size() != 8 && v.size() != 10)
+            throw std::runtime_error(where(b) + ": shomate needs A..H, or Tlow Thigh A..H: " + line);
+        const std::size_t a = v.size() - 8;
+        const double tLow = a ? v[0] : 0.0;
+        if (!sets.empty() && tLow <= sets.back().tLow)
+            throw std::runtime_error(where(b) + ": shomate ranges must ascend: " + line);
+        sets.push_back({tLow, {v[a], v[a + 1], v[a + 2], v[a + 3], v[a + 4], v[a + 5], v[a + 6]}});
+    }
+    return [sets](double T) {
+        std::size_t k = 0;
+        while (k + 1 < sets.size() && T >= sets[k + 1].tLow)
+            ++k;
+        return evaluateShomate(sets[k], T);
+    };
+}
+
 SpeciesThermo condensedSpecies(const SourceBlock& b, const std::map<std::string, SpeciesThermo>& known,
                                SpeciesThermo s)
 {
-    if (b.has("shomate")) { // published set: A..H of Cp = A + B t + ..., H in kJ/mol
-        const auto v = numbersOf(b, b.text("shomate"), 8);
-        s.hf298 = v[7] * 1000;
-        ShomateSet set{s.tMin, {v[0], v[1], v[2], v[3], v[4], v[5], v[6]}};
-        s.curve = [set](double T) { return evaluateShomate(set, T); };
+    if (b.has("shomate")) {
+        s.curve = publishedShomate(b);
+        s.hf298 = s.curve(k::Tref).h;
         return s;
     }
     CpTableModel m;

@@ -222,6 +222,50 @@ private Q_SLOTS:
         }
         QCOMPARE(essai::Lignes(dossier.filePath("air.txt")).size(), std::size_t(2 + 1 + 3 + 1));
     }
+
+    // A metal of the second batch reached from the periodic table: its count line and every
+    // record in the grid, gas first, then liquid and solid; the same with transport asked for,
+    // whose selection must keep them all.
+    void metalFillsTheSpeciesList_data()
+    {
+        QTest::addColumn<int>("element");
+        QTest::addColumn<bool>("transport");
+        QTest::addColumn<QStringList>("noms");
+        QTest::addColumn<QString>("phases");
+        const QStringList tungstene{"Electron", "Tungsten (gas)", "Tungsten ion", "Tungsten ion (2+)",
+                                    "Tungsten ion (3+)"};
+        const QStringList titane{"Electron",          "Titanium (gas)",   "Titanium ion",
+                                 "Titanium ion (2+)", "Titanium ion (3+)", "Titanium (liquid)",
+                                 "Titanium (solid)",  "Titanium (solid, beta)"};
+        QTest::newRow("W") << 74 << false << tungstene << "GGGGG";
+        QTest::newRow("Ti") << 22 << false << titane << "GGGGGLSS";
+        QTest::newRow("Ti with transport") << 22 << true << titane << "GGGGGLSS";
+    }
+
+    void metalFillsTheSpeciesList()
+    {
+        QFETCH(int, element);
+        QFETCH(bool, transport);
+        QFETCH(QStringList, noms);
+        QFETCH(QString, phases);
+        Molarite& liste = Elements({Electron, element}, transport);
+        QVERIFY(liste.isVisible());
+        QCOMPARE(liste.Text1->text(), QString(" %1 espèces chimiques -  0  biffées").arg(noms.size()));
+        QTableWidget* grille = liste.MSFlexGrid1;
+        QCOMPARE(grille->rowCount(), noms.size() + 1);
+        QStringList vus;
+        QString phasesVues;
+        for (int r = 1; r < grille->rowCount(); ++r) {
+            vus << grille->item(r, Molarite::ColNom)->text();
+            phasesVues += grille->item(r, Molarite::ColPhase)->text();
+        }
+        // Within a phase the order is the query's: compare as sets there.
+        QCOMPARE(phasesVues, phases);
+        QStringList attendus = noms;
+        vus.sort();
+        attendus.sort();
+        QCOMPARE(vus, attendus);
+    }
 };
 
 QTEST_MAIN(TestParcours)

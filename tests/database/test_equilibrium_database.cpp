@@ -10,6 +10,7 @@
 
 #include "../equilibrium/equilibrium_fixture.h"
 #include "common/Val.h"
+#include "data/daodb.h"
 
 namespace zorvane::essai {
 namespace {
@@ -202,6 +203,10 @@ TEST_F(BaseGeneree, VapourMixturesConserveElementsAndHeatUp)
         {"argon with 1 % Cu", {" e", "A ", "Cu"}, {{"A 1   ", 0.99}, {"Cu1   ", 0.01}}},
         {"argon with 1 % Si", {" e", "A ", "Si"}, {{"A 1   ", 0.99}, {"Si1   ", 0.01}}},
         {"argon with 0.1 % Na", {" e", "A ", "Na"}, {{"A 1   ", 0.999}, {"Na1   ", 0.001}}},
+        {"argon with 1 % W", {" e", "A ", "W "}, {{"A 1   ", 0.99}, {"W 1   ", 0.01}}},
+        // Ti condenses at the low end: the amount is typed for each of its four Ti records.
+        {"argon with 1 % Ti", {" e", "A ", "Ti"}, {{"A 1   ", 0.99}, {"Ti1   ", 0.0025}}},
+        {"air with 1 % Ti", {" e", "N ", "O ", "Ti"}, {{"N 2   ", 0.78}, {"O 2   ", 0.21}, {"Ti1   ", 0.0025}}},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.nom);
@@ -297,6 +302,41 @@ TEST_F(BaseGeneree, SilicaIsCondensedUntilItBoils)
             EXPECT_LT(condense(r), 1e-6);
         }
     }
+}
+
+// Pure iron through its melting point: solid below 1809 K, liquid above, the enthalpy rising
+// by the heat of fusion (13.81 kJ/mol, JANAF) across it and nothing lost.
+TEST_F(BaseGeneree, IronMeltsAtItsMeltingPoint)
+{
+    calcul.elements = {" e", "Fe"};
+    calcul.moles = {{"Fe1   ", 0.25}};  // typed for each of the four Fe records: 1 mol in all
+    calcul.selectionner(dossier);
+    std::map<std::string, int> colonne;  // by record name, no species struck out
+    int i = 0;
+    for (daodb::RsEspeces.MoveFirst(); !daodb::RsEspeces.Eof(); daodb::RsEspeces.MoveNext())
+        colonne[daodb::RsEspeces.Field("NOMUSUEL").Text()] = Calculs.PremiereColonneEspece + i++;
+    ASSERT_EQ(colonne.count("Iron (solid)") + colonne.count("Iron (liquid)"), 2u);
+    calcul.conditions({Atm}, 1700, 1900, 10);
+    surveillerConservation();
+    calcul.lancer();
+    ASSERT_TRUE(calcul.messages->shown.empty()) << calcul.messages->shown[0].text;
+    EXPECT_LT(conservation, 1e-9);
+    const TextGrid& g = Calculs.MSFlexGrid1;
+    const auto moles = [&](int r, const char* nom) { return Val(g.TextMatrix(r, colonne.at(nom))); };
+    double avant = 0, apres = 0;  // J/kg at the last point below and the first above 1809 K
+    for (int r = 3; r < g.Rows() - 1; ++r) {
+        const double T = Val(g.TextMatrix(r, 0));
+        SCOPED_TRACE(T);
+        const bool liquide = T > 1809;
+        EXPECT_NEAR(moles(r, liquide ? "Iron (liquid)" : "Iron (solid)"), 1.0, 1e-3);
+        EXPECT_LT(moles(r, liquide ? "Iron (solid)" : "Iron (liquid)"), 1e-3);
+        if (r > 3) {
+            EXPECT_GT(Val(g.TextMatrix(r, 5)), Val(g.TextMatrix(r - 1, 5)));
+        }
+        (liquide ? apres : avant) = liquide && apres ? apres : Val(g.TextMatrix(r, 5));
+    }
+    // Across one 10 K step: the latent heat plus about 10 K of heat capacity (46 J/(mol K)).
+    EXPECT_NEAR((apres - avant) * 0.055845, 13810 + 460, 700);
 }
 
 } // namespace

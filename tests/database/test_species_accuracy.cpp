@@ -119,7 +119,12 @@ std::string referenceName(const std::string& key)
         {"C(graphite)", "C(gr)"}, {"H2O(liquid)", "H2O(L)"}, {"H2O(solid)", "H2O(cr)"},
         {"Cu(solid)", "Cu(cr)"}, {"Cu(liquid)", "Cu(L)"}, {"C2H2", "C2H2,acetylene"},
         {"Si(solid)", "Si(cr)"}, {"Si(liquid)", "Si(L)"}, {"Al(solid)", "AL(cr)"}, {"Al(liquid)", "AL(L)"},
-        {"SiO2(quartz)", "SiO2(a-qz)"}, {"SiO2(beta-quartz)", "SiO2(b-qz)"}, {"SiO2(liquid)", "SiO2(L)"}};
+        {"SiO2(quartz)", "SiO2(a-qz)"}, {"SiO2(beta-quartz)", "SiO2(b-qz)"}, {"SiO2(liquid)", "SiO2(L)"},
+        // The compilation splits a crystal at its magnetic transitions: ours is compared with
+        // the part that holds 298.15 K.
+        {"Fe(solid)", "Fe(a),below"}, {"Fe(gamma)", "Fe(c)"}, {"Fe(liquid)", "Fe(L)"}, {"Ti(solid)", "Ti(a)"},
+        {"Ti(beta)", "Ti(b)"}, {"Ti(liquid)", "Ti(L)"}, {"Cr(solid)", "Cr(cr),above"}, {"Ni(solid)", "Ni(cr),below"},
+        {"Cr(liquid)", "Cr(L)"}, {"Ni(liquid)", "Ni(L)"}, {"Zn(solid)", "Zn(cr)"}, {"Zn(liquid)", "Zn(L)"}};
     const auto it = names.find(key);
     if (it != names.end())
         return it->second;
@@ -324,7 +329,28 @@ TEST_F(SpeciesAccuracy, MatchesReferenceWithinTolerances)
         {"SF+", {{Check::Hf, Check::S, Check::CpLow, Check::CpHigh, Check::H, Check::CpRoom}, "vibration, bond length and excited states estimated (no rotational analysis); levels summed to the dissociation limit, where the compilation keeps rising: Cp 50 % low at 20000 K"}},
         {"SF5+", {{Check::Hf, Check::S, Check::CpLow, Check::CpHigh, Check::H, Check::CpRoom}, "structure and vibrational frequencies estimated; formation enthalpy from the measured ionisation energy of SF5 (9.60 eV), 149 kJ/mol below the compilation's older value"}},
         {"SiO2(quartz)", {{Check::CpLow, Check::CpRoom}, "the published set rounds off the lambda anomaly below the 847 K transition: Cp 7.7 % below the compilation at 847 K"}},
-        {"SiO2(liquid)", {{Check::CpLow, Check::H}, "heat capacity of the JANAF liquid (85.8 J/(mol K)); the compilation takes 83.5"}}};
+        {"SiO2(liquid)", {{Check::CpLow, Check::H}, "heat capacity of the JANAF liquid (85.8 J/(mol K)); the compilation takes 83.5"}},
+        // Transition metals: the lowest terms level by level, the rest grouped by configuration
+        // at estimated centroids, then the fixed cut-off.
+        {"Ti", {{Check::CpLow, Check::CpHigh, Check::H}, "terms above 14100 cm-1 grouped at estimated centroids: Cp 3.4 % off at 6000 K, 9 % low at 15000 K"}},
+        {"Ti+", {{Check::Hf, Check::H}, "formation enthalpy 1.4 kJ/mol above the compilation's (0.6 from the atom, the rest from the ionisation energy); 3d2 nl groups estimated: H - H298 2.2 % off"}},
+        {"Cr", {{Check::CpLow, Check::CpHigh, Check::H}, "terms above 26800 cm-1 grouped at estimated centroids and the fixed cut-off: Cp 5 % high at 5000 K, 18 % low at 10000 K"}},
+        {"Cr+", {{Check::CpLow, Check::CpHigh, Check::H}, "3d5, 3d4 4s and 3d4 4p terms above 22000 cm-1 grouped: Cp 22 % low at 15000 K"}},
+        {"Ni", {{Check::H}, "the fixed cut-off leaves out 3d9 4d, 3d8 4s 5s and every higher level: H - H298 2.5 % low at 20000 K"}},
+        {"Ni+", {{Check::CpHigh, Check::H}, "3d8 nl groups on the 3F core at estimated centroids: Cp 14 % high at 20000 K"}},
+        {"Mo", {{Check::CpLow, Check::CpHigh, Check::H}, "only a7S and a5S measured level by level, the rest grouped at estimated centroids: Cp 12 % high at 6000 K, 12 % low at 10000 K"}},
+        {"Mo+", {{Check::CpLow, Check::CpHigh, Check::H}, "terms above a6S grouped at estimated centroids: Cp 8 % low at 4000 K, 17 % low at 15000 K"}},
+        {"W", {{Check::Hf, Check::CpLow, Check::CpHigh, Check::H}, "formation enthalpy of JANAF (849.4 kJ/mol), 1.8 below the compilation's; terms above 9600 cm-1 grouped at estimated centroids: Cp 24 % high at 5000 K, 33 % low at 10000 K"}},
+        {"W+", {{Check::Hf, Check::CpLow, Check::CpHigh, Check::H}, "ionisation energy of W 7.864 eV (NIST ASD), about 0.12 eV below the value the compilation's formation enthalpy implies; terms above 12000 cm-1 grouped at estimated centroids: Cp 27 % high at 10000 K"}},
+        {"AlO", {{Check::CpLow, Check::CpHigh, Check::H}, "C2Pi at an estimated position and the higher states missing: Cp 2.7 % off at 6000 K, 11 % low above 10000 K"}},
+        {"TiO", {{Check::Hf, Check::CpHigh, Check::H}, "formation enthalpy of JANAF (54.4 kJ/mol), 4.9 above the compilation's; states above c1Phi missing: Cp 19 % low at 20000 K"}},
+        {"FeO", {{Check::S, Check::CpLow, Check::H, Check::CpRoom}, "X5Delta taken split into its five spin-orbit components (about 186 cm-1 apart, est); the compilation's S298 is 6 J/(mol K) higher, as for one level of weight 10, and its Cp up to 23 % apart below 1500 K"}},
+        {"Fe(solid)", {{Check::CpLow, Check::H, Check::CpRoom}, "published sets: their Curie peak (1042 K) is sharper than the compilation's, Cp 18 % apart near 1040 K"}},
+        {"Ti(solid)", {{Check::CpLow, Check::H, Check::CpRoom}, "published sets for alpha titanium: Cp 3.3 % above the compilation's at 1000 K and 21 % just below the transition"}},
+        {"Ti(beta)", {{Check::CpLow, Check::H}, "published set for beta titanium: Cp 6 % from the compilation's near the transition"}},
+        {"Ni(solid)", {{Check::CpLow, Check::CpRoom}, "published sets: Cp 3.8 % from the compilation's near the Curie peak (631 K)"}},
+        {"Zn(solid)", {{Check::CpLow, Check::H, Check::CpRoom}, "Cp linear between the published values at 298.15 K and the triple point: 3.9 % from the compilation's curve"}},
+        {"Zn(liquid)", {{Check::CpLow, Check::H, Check::CpRoom}, "Cp of the 2002 calorimetry (33.4 at the triple point, falling) against the compilation's older constant value: 6 % apart"}}};
     for (const auto& d : table) {
         SCOPED_TRACE(d.key);
         const auto it = exceptions.find(d.key);
