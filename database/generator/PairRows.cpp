@@ -239,7 +239,9 @@ void addResonantFits(Row& row, const ResonantPair& pair, const std::string& wher
 // "exchange = A B" (angstrom; sigma_ex = (A - B ln(E / 1 eV))^2, E the relative energy) and
 // "polarisability = alpha" (the atom's, angstrom^3) and optionally "ion polarisability =
 // alpha_i" (the ion's, angstrom^3) with "mass = m" (the atom's, u), which select the split
-// ion-neutral potential for the elastic part; from these the generator fits the rows.
+// ion-neutral potential for the elastic part; from these the generator fits the rows. An ion
+// and a different neutral give "polarisability" (the neutral's) and "ion polarisability" without
+// "exchange": their rows are the elastic integrals of the unsplit ion-neutral potential.
 Row heavyPairRow(const SourceBlock& b)
 {
     const std::string where = b.file + " [" + b.key + "]";
@@ -251,7 +253,14 @@ Row heavyPairRow(const SourceBlock& b)
         return formulaCode(parseFormula(parts.substr(0, bar), std::stoi(parts.substr(bar + 1))));
     };
     Row row = pairHeader(code("first"), code("second"), static_cast<int>(b.number("itype")));
-    if (b.has("exchange")) {
+    if (!b.has("exchange") && b.has("ion polarisability")) {
+        // Ion and a different neutral: no resonant exchange, the elastic interaction alone.
+        const double alpha = b.number("polarisability"), alphaIon = b.number("ion polarisability");
+        if (!(alpha > 0) || !(alphaIon >= 0))
+            throw std::runtime_error(where + ": polarisability must be > 0, ion polarisability >= 0");
+        if (b.number("itype") == 2) throw std::runtime_error(where + ": an ion-neutral pair is a heavy row (itype 1)");
+        addResonantFits(row, {0.0, 0.0, alpha, alphaIon, 0.0}, where);
+    } else if (b.has("exchange")) {
         const std::vector<double> ab = parseNumbers(b.text("exchange"), where);
         if (ab.size() != 2 || !(ab[0] > 0) || !(ab[1] >= 0))
             throw std::runtime_error(where + ": exchange is 'A B' with A > 0, B >= 0");

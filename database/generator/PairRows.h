@@ -17,6 +17,8 @@ const std::vector<std::string>& electronCrossSectionCodes();
 // fitted here over 1000-30000 K; a fit that misses by more than 1 % is an error.
 std::vector<Row> buildPairRows(const std::filesystem::path& pairsDir, const std::vector<std::string>& speciesCodes);
 
+// A singly charged ion and a different neutral (A = B = 0, alphaIon >= 0) have the elastic
+// integrals of the ion-neutral potential alone.
 // An atom and its singly charged ion: resonant charge exchange sigma_ex = (A - B ln(E / 1 eV))^2
 // (A, B in angstrom, E the relative energy in eV), the atom's polarisability alpha and the
 // ion's alphaIon (angstrom^3), and the atom's mass (u).
