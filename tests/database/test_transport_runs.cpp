@@ -317,5 +317,28 @@ TEST_F(TransportRun, PtfeVapourConservesElementsWithSmoothProperties)
     EXPECT_LT(pire, 0.5);
 }
 
+// Argon with 1 % tungsten vapour: every point keeps its element totals, the viscosity varies
+// smoothly, and the metal (7.86 eV against 15.76 eV for argon) carries the electrons of the
+// warm plasma: at 6000 K the conductivity is several times that of pure argon.
+TEST_F(TransportRun, TungstenVapourInArgonConductsAtLowTemperature)
+{
+    const std::vector<Ligne> argon = lancer({" e", "A "}, {{"A 1   ", 1.0}}, 5000, 7000, 1000, 11);
+    calcul = Calcul{};
+    surveillerConservation();
+    const std::vector<Ligne> p = lancer({" e", "A ", "W "}, {{"A 1   ", 0.99}, {"W 1   ", 0.01}}, 300, 30000, 100, 11);
+    for (const auto& m : calcul.messages->shown)
+        ADD_FAILURE() << m.text;
+    Imprimer("Ar-W", p, Visc, Ktot, Kreac);
+    EXPECT_LT(conservation, 1e-8);
+    EXPECT_GT(A(p, 6000)[Sigma], 5 * A(argon, 6000)[Sigma]);
+    const auto pente = [&](std::size_t k) {
+        return std::log(p[k][Visc] / p[k - 1][Visc]) / std::log(p[k][T] / p[k - 1][T]);
+    };
+    double pire = 0;
+    for (std::size_t k = 2; k < p.size() && p[k][T] < 29500; ++k)  // pure argon bends near 29700 K
+        pire = std::max(pire, std::fabs(pente(k) - pente(k - 1)));
+    EXPECT_LT(pire, 0.5);
+}
+
 } // namespace
 } // namespace zorvane::essai
