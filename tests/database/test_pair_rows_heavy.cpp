@@ -16,6 +16,7 @@
 #include "data/Connection.h"
 #include "data/Recordset.h"
 #include "transport/LireCoefPaire.h"
+#include "test_schema_support.h"
 
 namespace zorvane {
 namespace {
@@ -27,16 +28,18 @@ const fs::path kSources = ZORVANE_DB_SOURCES;
 struct SourcePair {
     std::string key, ion, atom;  // block key, formula codes
     dbgen::ResonantPair constants;
+    bool resonant() const { return constants.A > 0; }
 };
 
-// The resonant pairs of the source file with their cited constants.
-std::vector<SourcePair> resonantSourcePairs()
+// The ion-neutral pairs of the source file with their cited constants: resonant ones, and
+// ions with a different neutral (A = B = 0, elastic only).
+std::vector<SourcePair> ionNeutralSourcePairs()
 {
     std::vector<SourcePair> pairs;
     for (const auto& b : dbgen::readSourceBlocks(kSources / "pairs" / "heavy.txt")) {
-        if (!b.has("exchange"))
+        if (!b.has("exchange") && !b.has("ion polarisability"))
             continue;
-        const auto ab = dbgen::parseNumbers(b.text("exchange"), b.key);
+        const auto ab = b.has("exchange") ? dbgen::parseNumbers(b.text("exchange"), b.key) : std::vector<double>{0, 0};
         auto code = [&](const std::string& name) {
             const std::string text = b.text(name);
             const auto bar = text.find('|');
@@ -57,7 +60,7 @@ protected:
         if (!fs::exists(db))
             GTEST_SKIP() << "generated database not found: " << db;
         connection.Open(db);
-        pairs = resonantSourcePairs();
+        pairs = ionNeutralSourcePairs();
         ASSERT_FALSE(pairs.empty());
     }
 
@@ -105,7 +108,7 @@ double quadratureOmega11(const dbgen::ResonantPair& c, double T)
 TEST_F(ResonantPairRows, ArgonOmega11AtTenThousandKelvinMatchesTheCitedConstants)
 {
     for (const auto& p : pairs) {
-        if (p.atom != "A 1   ")
+        if (p.atom != "A 1   " || !p.resonant())
             continue;
         const double expected = quadratureOmega11(p.constants, 10000.0);
         const double read = evaluate(p, 10000.0)[1];
@@ -174,6 +177,8 @@ TEST_F(ResonantPairRows, PrintsDeviationsFromTheReferenceCompilation)
                                                       {"H 1   ", "H"}, {"He1   ", "He"}, {"C 1   ", "C"},
                                                       {"N 2   ", "N2"}, {"O 2   ", "O2"}};
     for (const auto& p : pairs) {
+        if (!p.resonant())
+            continue;
         const std::string atom = names.count(p.atom) ? names.at(p.atom) : "";
         const auto tables = referenceTables(text, atom, atom + "+");
         if (tables.empty()) {
@@ -240,6 +245,29 @@ TEST_F(ResonantPairRows, IonNeutralRowsFollowTheReferenceCompilation)
             }
     }
     EXPECT_GT(compared, 0) << "no ion-neutral pair of the sources is in the compilation";
+}
+
+// Faulty ion-neutral blocks stop the build with a message naming the block.
+TEST(IonNeutralPairSources, FaultyBlocksAreRefused)
+{
+    const std::string head = "[N+ O]\nfirst = N 1 | 1\nsecond = O 1 | 0\nref = x\n";
+    const std::vector<std::pair<const char*, std::string>> cases = {
+        {"no neutral polarisability", "itype = 1\nion polarisability = 0.54\n"},
+        {"zero neutral polarisability", "itype = 1\npolarisability = 0\nion polarisability = 0.54\n"},
+        {"negative ion polarisability", "itype = 1\npolarisability = 0.8\nion polarisability = -1\n"},
+        {"electron row type", "itype = 2\npolarisability = 0.8\nion polarisability = 0.54\n"},
+        {"exchange without slope", "itype = 1\nexchange = 5\npolarisability = 0.8\n"},
+    };
+    for (const auto& [name, body] : cases) {
+        dbtest::TempDir dir("ion_neutral_pairs");
+        std::ofstream(dir.path() / "heavy.txt") << head << body;
+        try {
+            dbgen::buildPairRows(dir.path(), {});
+            ADD_FAILURE() << name << ": accepted";
+        } catch (const std::runtime_error& e) {
+            EXPECT_NE(std::string(e.what()).find("[N+ O]"), std::string::npos) << name << ": " << e.what();
+        }
+    }
 }
 
 } // namespace
