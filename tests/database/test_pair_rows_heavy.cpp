@@ -199,8 +199,9 @@ TEST_F(ResonantPairRows, PrintsDeviationsFromTheReferenceCompilation)
                 const double deviation = ours / reference - 1.0, before = polarisation / reference - 1.0;
                 std::printf("%s %s %6.0f K: %7.3f A^2 here, %7.3f A^2 reference, %+6.1f %% (r^-4 only %+6.1f %%)\n",
                             p.key.c_str(), q.c_str(), T, ours, reference, deviation * 100.0, before * 100.0);
-                if (q == "Q11")
+                if (q == "Q11") {
                     EXPECT_LT(std::abs(deviation), 0.2) << p.key << " " << T;
+                }
             }
     }
 }
