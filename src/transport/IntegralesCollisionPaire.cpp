@@ -16,9 +16,11 @@ namespace {
 
 enum Classe { ElectronElectron = 1, ElectronIon, ElectronNeutre, IonIon, IonNeutre, NeutreNeutre };
 
-// The model of a pair without a fitted row.
+// The model of a pair without a fitted row; a Lennard-Jones pair gets the integrals of `slots`
+// of its heavy-pair classes (the others are not stored for them).
 void IntegralesModele(int classe, const ParametresEspece& ei, const ParametresEspece& ej,
-                      double T, double longueurDebye, double tElectron, PairData& paires)
+                      double T, double longueurDebye, double tElectron, PairData& paires,
+                      std::span<const int> slotsLourds)
 {
     OmegaSlots& omega = paires.Omega;
     switch (classe) {
@@ -38,7 +40,9 @@ void IntegralesModele(int classe, const ParametresEspece& ei, const ParametresEs
     default:
         break;
     }
-    IntegralesLennardJones(ei.rayon, ej.rayon, paires.Tebulition1, paires.Tebulition2, T, omega);
+    const bool lourde = classe == IonNeutre || classe == NeutreNeutre;
+    IntegralesLennardJones(ei.rayon, ej.rayon, paires.Tebulition1, paires.Tebulition2, T, omega,
+                           lourde ? slotsLourds : std::span<const int>(TousLesSlots));
 }
 
 // Stores the integrals the transport formulas use, by class.
@@ -118,7 +122,7 @@ void IntegralesModelePaire(const ParametresEspece& ei, const ParametresEspece& e
     paires.Tebulition1 = ei.echelleTeb;
     paires.Tebulition2 = ej.echelleTeb;
     IntegralesModele(TypeInteraction(ei.code, ej.code, ei.charge, ej.charge), ei, ej, T, longueurDebye, tElectron,
-                     paires);
+                     paires, TousLesSlots);
 }
 
 void CalculerOmegaPaires(std::span<const ParametresEspece> especes, std::span<const LignePaire> lignes,
@@ -146,7 +150,7 @@ void CalculerOmegaPaires(std::span<const ParametresEspece> especes, std::span<co
                 else if (ligne >= 0)
                     EvaluerLignePaire(lignes[static_cast<std::size_t>(ligne)], T, paires.Omega);
                 else
-                    IntegralesModele(classe, ei, ej, T, longueurDebye, tElectron, paires);
+                    IntegralesModele(classe, ei, ej, T, longueurDebye, tElectron, paires, SlotsLourds);
             } catch (const std::domain_error& e) {
                 NonCalculable(ei, ej, e, paires.Omega);
             } catch (const std::invalid_argument& e) {

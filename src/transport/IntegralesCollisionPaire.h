@@ -33,7 +33,8 @@ void IntegralesModelePaire(const ParametresEspece& ei, const ParametresEspece& e
 // in that order; the others use the model of their class. Fills paires.OmegaPaires(i, j, k)
 // for k = 1..5 (electron pairs: (1,1)..(1,5); heavy pairs: (1,1), (2,2), (1,2), (1,3) and
 // k = 5 untouched) and its mirror (j, i, k); OmegaEE22..24 for the electron-electron pair;
-// Tebulition1, Tebulition2 and Omega keep the last pair's values. OmegaPaires must already be
+// Tebulition1, Tebulition2 and Omega keep the last pair's values (of a Lennard-Jones heavy
+// pair, the slots stored). OmegaPaires must already be
 // dimensioned for n species (std::out_of_range otherwise). A pair whose integrals cannot be
 // computed (a datum out of its domain, an electron row without cross sections, a species
 // without a positive molar mass) gets NaN integrals, so that the properties involving it come

@@ -54,10 +54,10 @@ double ProfondeurPuits(double s) { return s > 0.0 ? s / 0.87 : std::abs(s); }
 
 } // namespace
 
-OmegaSlots IntegralesReduitesLennardJones(double tReduite)
+OmegaSlots IntegralesReduitesLennardJones(double tReduite, std::span<const int> slots)
 {
     OmegaSlots reduites{};
-    for (int k = 1; k <= 8; ++k) {
+    for (int k : slots) {
         // The E term of (1,5) is left out from T* = 709 x 7.18 on, where it is negligible.
         const bool avecTermeE = k != SlotOmega15 || tReduite / 7.18 < 709.0;
         reduites[k] = Evaluer(Correlations[k - 1], tReduite, avecTermeE);
@@ -65,18 +65,19 @@ OmegaSlots IntegralesReduitesLennardJones(double tReduite)
     return reduites;
 }
 
-void IntegralesLennardJones(double r1, double r2, double s1, double s2, double T, OmegaSlots& omega)
+void IntegralesLennardJones(double r1, double r2, double s1, double s2, double T, OmegaSlots& omega,
+                            std::span<const int> slots)
 {
     const double sigma = r1 + r2;  // collision diameter of the pair, m
     if (SansProfondeur(s1) || SansProfondeur(s2)) {
-        for (int k = 1; k <= 8; ++k)
+        for (int k : slots)
             omega[k] = sigma * sigma;
         return;
     }
     const double eps12 = constants::kBoltzmann * std::sqrt(ProfondeurPuits(s1) * ProfondeurPuits(s2));  // J
     const double tReduite = constants::kBoltzmann * T / eps12;
-    const OmegaSlots reduites = IntegralesReduitesLennardJones(tReduite);
-    for (int k = 1; k <= 8; ++k)
+    const OmegaSlots reduites = IntegralesReduitesLennardJones(tReduite, slots);
+    for (int k : slots)
         omega[k] = reduites[k] * sigma * sigma;
 }
 
