@@ -19,6 +19,7 @@
 #include "equilibrium/IterationEquilibre.h"
 #include "equilibrium/ResultsWindow.h"
 #include "transport/AvertissementsTransport.h"
+#include "transport/IntegralesCollisionPaire.h"
 #include "transport/PairesDesEspeces.h"
 #include "transport/ProprietesTransport.h"
 
@@ -307,6 +308,7 @@ bool Balayer(const std::vector<EspeceDuCalcul>& especes, const std::vector<Viria
     Composition& m = Melange;
     const double pasInitial = c.PasT;
     const int actives = s.NbEspeces - s.NbExclues;
+    transport::CollisionsDuCalcul collisions;
     for (int passe = Options.CalculCeleriteSon ? 0 : 1; passe <= 1; ++passe) {
         m.PassePrincipale = passe;
         for (int ip = 1; ip <= c.NbPressions; ++ip) {
@@ -356,7 +358,8 @@ bool Balayer(const std::vector<EspeceDuCalcul>& especes, const std::vector<Viria
                     ++pointsAbandonnes;
                 RestaurerMoles();
                 if (c.ModeCalcul && Options.CalculTransport)
-                    transport::ProprietesTransport(T, c.Pression);
+                    transport::ProprietesTransport(T, c.Pression,
+                                                   [&collisions](double t, double p) { collisions(t, p); });
 
                 const double temperatureLigne = T;
                 if (!c.ModeCalcul) {

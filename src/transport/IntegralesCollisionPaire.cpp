@@ -1,6 +1,7 @@
 #include "transport/IntegralesCollisionPaire.h"
 
 #include <limits>
+#include <optional>
 #include <stdexcept>
 
 #include "common/PhysicalConstants.h"
@@ -167,10 +168,12 @@ void CalculerOmegaPaires(std::span<const ParametresEspece> especes, std::span<co
                 table(j, i, k) = table(i, j, k);
 }
 
-void IntegralesCollisionPaire(double T, double /*P*/, Recordset& especes, Recordset& lignesPaires)
+DonneesCollisions LireDonneesCollisions(Recordset& especes, Recordset& lignesPaires)
 {
     const int nbGaz = Systeme.NbEspecesGaz;
-    std::vector<ParametresEspece> parametres(1);
+    DonneesCollisions donnees;
+    std::vector<ParametresEspece>& parametres = donnees.especes;
+    parametres.resize(1);
     if (nbGaz > 0 && especes.RecordCount() > 0) {
         const ColonnesEspece colonnes = TrouverColonnesEspece(especes);
         especes.MoveFirst();
@@ -178,18 +181,7 @@ void IntegralesCollisionPaire(double T, double /*P*/, Recordset& especes, Record
             parametres.push_back(DeriverParametres(LireChampsEspece(especes, colonnes)));
     }
 
-    auto& masses = Proprietes.MasseMolaire;
-    if (masses.size() < parametres.size())
-        throw std::out_of_range("MasseMolaire is not dimensioned for the gas species");
-    for (std::size_t i = 1; i < parametres.size(); ++i) {
-        const bool connue = parametres[i].masseMolaire > 0.0;
-        masses[i] = connue ? parametres[i].masseMolaire : 0.0;  // the mixture totals stay finite
-        if (!connue)
-            AvertirUneFois(avertissement::EspeceSansMasse(parametres[i].code));
-    }
-
     // Read only the pair rows whose first code is one of the gas species.
-    std::vector<LignePaire> lignes;
     if (lignesPaires.IsOpen() && lignesPaires.RecordCount() > 0) {
         const ColonnesPaire colonnes = TrouverColonnesPaire(lignesPaires);
         for (lignesPaires.MoveFirst(); !lignesPaires.Eof(); lignesPaires.MoveNext()) {
@@ -201,11 +193,37 @@ void IntegralesCollisionPaire(double T, double /*P*/, Recordset& especes, Record
                 connu2 = connu2 || parametres[i].code == code2;
             }
             if (connu1 && connu2)
-                lignes.push_back(LireLignePaire(lignesPaires, colonnes));
+                donnees.lignes.push_back(LireLignePaire(lignesPaires, colonnes));
         }
     }
+    return donnees;
+}
 
-    CalculerOmegaPaires(parametres, lignes, T, Transport.LongueurDebye, Conditions.TElectron, Paires);
+void IntegralesCollisionPaire(const DonneesCollisions& donnees, double T)
+{
+    const std::vector<ParametresEspece>& parametres = donnees.especes;
+    auto& masses = Proprietes.MasseMolaire;
+    if (masses.size() < parametres.size())
+        throw std::out_of_range("MasseMolaire is not dimensioned for the gas species");
+    for (std::size_t i = 1; i < parametres.size(); ++i) {
+        const bool connue = parametres[i].masseMolaire > 0.0;
+        masses[i] = connue ? parametres[i].masseMolaire : 0.0;  // the mixture totals stay finite
+        if (!connue)
+            AvertirUneFois(avertissement::EspeceSansMasse(parametres[i].code));
+    }
+    CalculerOmegaPaires(parametres, donnees.lignes, T, Transport.LongueurDebye, Conditions.TElectron, Paires);
+}
+
+void IntegralesCollisionPaire(double T, double /*P*/, Recordset& especes, Recordset& lignesPaires)
+{
+    IntegralesCollisionPaire(LireDonneesCollisions(especes, lignesPaires), T);
+}
+
+void CollisionsDuCalcul::operator()(double T, double /*P*/)
+{
+    if (!donnees_)
+        donnees_ = LireDonneesCollisions(daodb::RsEspeces, daodb::RsPaires);
+    IntegralesCollisionPaire(*donnees_, T);
 }
 
 void IntegralesCollisionPaire(double T, double P)

@@ -1,5 +1,6 @@
 #pragma once
 // Collision integrals of every pair of gas species at one point of a transport calculation.
+#include <optional>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -42,13 +43,34 @@ void IntegralesModelePaire(const ParametresEspece& ei, const ParametresEspece& e
 void CalculerOmegaPaires(std::span<const ParametresEspece> especes, std::span<const LignePaire> lignes,
                          double T, double longueurDebye, double tElectron, PairData& paires);
 
-// The same for the first NbEspecesGaz records of `especes` (the gas species) and the rows of
-// `lignesPaires` (the pair table), with Transport.LongueurDebye and Conditions.TElectron;
+// What the pair loop reads of the records: the parameters of the first NbEspecesGaz records
+// of `especes` (the gas species, entry 0 unused) and the rows of `lignesPaires` (the pair
+// table) between two of them. Moves the cursors of both recordsets.
+struct DonneesCollisions {
+    std::vector<ParametresEspece> especes;
+    std::vector<LignePaire> lignes;
+};
+DonneesCollisions LireDonneesCollisions(Recordset& especes, Recordset& lignesPaires);
+
+// The pair loop above on `donnees`, with Transport.LongueurDebye and Conditions.TElectron;
 // writes Proprietes.MasseMolaire of the gas species (0, and a message naming the species,
-// for a Null molar mass) and Paires. P is not used. Moves the cursors of both recordsets.
+// for a Null molar mass) and Paires.
+void IntegralesCollisionPaire(const DonneesCollisions& donnees, double T);
+
+// The same, reading the records first. P is not used.
 void IntegralesCollisionPaire(double T, double P, Recordset& especes, Recordset& lignesPaires);
 
 // The same on the shared recordsets RsEspeces and RsPaires.
 void IntegralesCollisionPaire(double T, double P);
+
+// The collision step of a calculation run: the shared recordsets are read at its first point
+// and kept for the others, since a run changes no record.
+class CollisionsDuCalcul {
+public:
+    void operator()(double T, double P);
+
+private:
+    std::optional<DonneesCollisions> donnees_;
+};
 
 } // namespace zorvane::transport
