@@ -307,9 +307,8 @@ double ClassicalCollisionIntegrals::omega(int l, int s, double T) const
     return sum;
 }
 
-double ionNeutralPotential(double beta, double x)
+double phenomenologicalPotential(double beta, double m, double x)
 {
-    constexpr double m = 4.0;
     const double n = beta + 4.0 * x * x;
     return m / (n - m) * std::pow(x, -n) - n / (n - m) * std::pow(x, -m);
 }
@@ -328,6 +327,27 @@ IonNeutralParameters ionNeutralParameters(double alphaIon, double alphaNeutral)
     p.eps = 5.2 * alphaNeutral * (1.0 + rho) / std::pow(p.re, 4);
     p.beta = 6.0 + 5.0 / sizes;
     return p;
+}
+
+IonNeutralParameters neutralNeutralParameters(double alpha1, double electrons1, double alpha2, double electrons2)
+{
+    if (!(alpha1 > 0) || !(alpha2 > 0) || !(electrons1 > 0) || !(electrons2 > 0))
+        throw std::invalid_argument("neutral-neutral parameters: polarisabilities and electron numbers must be > 0");
+    const double sizes = std::cbrt(alpha1) + std::cbrt(alpha2);
+    // Slater-Kirkwood dispersion coefficient, eV angstrom^6.
+    const double c6 = 15.7 * alpha1 * alpha2 / (std::sqrt(alpha1 / electrons1) + std::sqrt(alpha2 / electrons2));
+    IonNeutralParameters p;
+    p.re = 1.767 * sizes / std::pow(alpha1 * alpha2, 0.095);
+    p.eps = 0.72 * c6 / std::pow(p.re, 6);
+    p.beta = 6.0 + 5.0 / sizes;
+    return p;
+}
+
+double effectiveElectrons(int outer, int inner)
+{
+    if (inner == 0) return outer;
+    const double total = outer + inner;
+    return outer * (1.0 + (1.0 - static_cast<double>(outer) / inner) * (inner / total) * (inner / total));
 }
 
 } // namespace zorvane::dbgen

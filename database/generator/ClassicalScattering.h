@@ -36,9 +36,11 @@ private:
     std::vector<double> lnE_, lnQ1_, lnQ2_;
 };
 
-// Phenomenological ion-neutral potential in units of the well depth, x = r / re:
-// V = m/(n-m) x^-n - n/(n-m) x^-m with m = 4 and n(x) = beta + 4 x^2.
-double ionNeutralPotential(double beta, double x);
+// Phenomenological (improved Lennard-Jones) potential in units of the well depth, x = r / re:
+// V = m/(n-m) x^-n - n/(n-m) x^-m with n(x) = beta + 4 x^2; m = 4 for an ion and a neutral,
+// m = 6 for two neutrals.
+double phenomenologicalPotential(double beta, double m, double x);
+inline double ionNeutralPotential(double beta, double x) { return phenomenologicalPotential(beta, 4.0, x); }
 
 // Parameters of that potential from the polarisabilities (angstrom^3) of a singly charged ion
 // and of the neutral: re in angstrom, eps in eV, beta dimensionless.
@@ -46,5 +48,14 @@ struct IonNeutralParameters {
     double re = 0, eps = 0, beta = 0;
 };
 IonNeutralParameters ionNeutralParameters(double alphaIon, double alphaNeutral);
+
+// Parameters of the neutral-neutral potential (m = 6) from the polarisabilities alpha
+// (angstrom^3) and the effective numbers of dispersion electrons N of the two partners:
+// re (angstrom), eps (eV) and beta.
+IonNeutralParameters neutralNeutralParameters(double alpha1, double electrons1, double alpha2, double electrons2);
+
+// Effective number of dispersion electrons of an atom from its outer-shell and inner-shell
+// electron counts (the outer count itself when there is no inner shell).
+double effectiveElectrons(int outer, int inner);
 
 } // namespace zorvane::dbgen

@@ -4,11 +4,13 @@
 #include "SpeciesBuilder.h"
 #include "SpeciesFormula.h"
 #include "SpeciesSource.h"
+#include "data/SqlFunctions.h"
 #include "transport/SectionsElectronDonnees.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
 #include <map>
 #include <memory>
 #include <sstream>
@@ -19,6 +21,8 @@ namespace zorvane::dbgen {
 namespace {
 
 const std::string kElectron = " e1   ";
+
+bool isCharged(const std::string& code) { return code.rfind(" e", 0) == 0; }
 
 Row pairHeader(const std::string& code1, const std::string& code2, int itype)
 {
@@ -175,6 +179,47 @@ double elasticOmega(const ResonantPair& pair, int l, int s, double T)
     return l == 2 ? 1.5 * reduced : reduced;
 }
 
+double neutralPairOmega(const NeutralPair& pair, int k, double T)
+{
+    // One table per pair; the generator runs single-threaded.
+    static std::map<std::array<double, 3>, std::unique_ptr<ClassicalCollisionIntegrals>> cache;
+    auto& table = cache[{pair.re, pair.eps, pair.beta}];
+    if (!table) {
+        const double beta = pair.beta;
+        table = std::make_unique<ClassicalCollisionIntegrals>(
+            [beta](double x) { return phenomenologicalPotential(beta, 6.0, x); },
+            kBoltzmannEv * 200.0 / pair.eps, kBoltzmannEv * 60000.0 / pair.eps);
+    }
+    // Rows (1,1), (2,2), (1,2), (1,3).
+    constexpr int order[5][2] = {{0, 0}, {1, 1}, {2, 2}, {1, 2}, {1, 3}};
+    const int l = order[k][0], s = order[k][1];
+    const double reduced = table->omega(l, s, kBoltzmannEv * T / pair.eps) * pair.re * pair.re;
+    return l == 2 ? 1.5 * reduced : reduced;
+}
+
+double curveFitOmega(const CurveFitPair& pair, int k, double T)
+{
+    // ln(pi Omega) at y = ln T: the fit inside its range, the power law of the nearer end outside.
+    const auto lnFit = [&pair](const std::array<double, 4>& c, double y) {
+        const double x = std::clamp(y, std::log(pair.tLow), std::log(pair.tHigh));
+        const double slope = (3.0 * c[0] * x + 2.0 * c[1]) * x + c[2];
+        return c[3] + ((c[0] * x + c[1]) * x + c[2]) * x + slope * (y - x);
+    };
+    const double y = std::log(T);
+    if (k == 2) return std::exp(lnFit(pair.q22, y)) / kPi;
+    const double omega11 = std::exp(lnFit(pair.q11, y)) / kPi;
+    if (k == 1) return omega11;
+    // First and second derivatives of ln Omega(1,1) in ln T by central differences: exact for
+    // the cubic of the fit, and a smooth passage to the power law at the ends of the range.
+    constexpr double step = 0.25;
+    const double below = lnFit(pair.q11, y - step), here = lnFit(pair.q11, y), above = lnFit(pair.q11, y + step);
+    const double g = (above - below) / (2.0 * step), h = (above - 2.0 * here + below) / (step * step);
+    // Omega(1,s+1) = Omega(1,s) + (1/(s+2)) dOmega(1,s)/d ln T.
+    const double omega12 = omega11 * (1.0 + g / 3.0);
+    if (k == 3) return omega12;
+    return omega12 + omega11 * (g * (1.0 + g / 3.0) + h / 3.0) / 4.0;
+}
+
 double resonantPairOmega(const ResonantPair& pair, int k, double T)
 {
     if (k == 2) return elasticOmega(pair, 2, 2, T);
@@ -186,17 +231,20 @@ double resonantPairOmega(const ResonantPair& pair, int k, double T)
 
 namespace {
 
-constexpr double kFitTmin = 1000.0, kFitTmax = 30000.0, kFitTolerance = 0.01;
+constexpr double kFitTmax = 30000.0, kFitTolerance = 0.01;
+constexpr double kResonantFitTmin = 1000.0;  // K; ions are rare below
+constexpr double kNeutralFitTmin = 300.0;    // K; neutral pairs serve the whole range
 
-// Fits of rows 1 to 4; throws when a fit, as written, misses by more than 1 %.
-void addResonantFits(Row& row, const ResonantPair& pair, const std::string& where)
+// Fits of rows 1 to 4 of omega(k, T) (angstrom^2) over [tMin, 30000 K]; throws when a fit,
+// as written, misses by more than 1 %.
+void addFits(Row& row, const std::function<double(int, double)>& omega, double tMin, const std::string& where)
 {
     std::vector<double> grid;
     for (int i = 0; i <= 400; ++i)
-        grid.push_back(kFitTmin * std::pow(kFitTmax / kFitTmin, i / 400.0));
+        grid.push_back(tMin * std::pow(kFitTmax / tMin, i / 400.0));
     for (int k = 1; k <= 4; ++k) {
         std::vector<double> y;
-        for (double T : grid) y.push_back(resonantPairOmega(pair, k, T));
+        for (double T : grid) y.push_back(omega(k, T));
         // Row 2 has no sixth and seventh coefficient for every reader.
         const std::size_t n = k == 2 ? 5 : 7;
         // Lawson's reweighting moves the least-squares fit towards the minimax one.
@@ -217,8 +265,8 @@ void addResonantFits(Row& row, const ResonantPair& pair, const std::string& wher
         }
         for (double& v : a) v = std::stod(formatNumber(v));
         double worst = 0.0, at = 0.0;
-        for (double T = kFitTmin; T <= kFitTmax; T += 25.0) {
-            const double miss = std::abs(logarithmicForm(a, T) / resonantPairOmega(pair, k, T) - 1.0);
+        for (double T = tMin; T <= kFitTmax; T += 25.0) {
+            const double miss = std::abs(logarithmicForm(a, T) / omega(k, T) - 1.0);
             if (miss > worst) worst = miss, at = T;
         }
         if (worst > kFitTolerance) {
@@ -230,7 +278,37 @@ void addResonantFits(Row& row, const ResonantPair& pair, const std::string& wher
         v.insert(v.end(), a.begin(), a.end());
         addFit(row, k, v);
     }
-    addFit(row, 5, {0});
+}
+
+// The potential of a neutral pair from "partners = alpha1 outer1 inner1 alpha2 outer2 inner2"
+// (polarisabilities in angstrom^3 and the outer- and inner-shell electron counts of two atoms)
+// through the correlations.
+NeutralPair neutralPair(const SourceBlock& b, const std::string& where)
+{
+    const std::vector<double> v = parseNumbers(b.text("partners"), where);
+    if (v.size() != 6)
+        throw std::runtime_error(where + ": partners is 'alpha1 outer1 inner1 alpha2 outer2 inner2'");
+    const auto n = [](double x) { return static_cast<int>(std::lround(x)); };
+    const IonNeutralParameters p = neutralNeutralParameters(v[0], effectiveElectrons(n(v[1]), n(v[2])), v[3],
+                                                            effectiveElectrons(n(v[4]), n(v[5])));
+    return {p.re, p.eps, p.beta};
+}
+
+// "range = tLow tHigh", "curve11 = A B C D", "curve22 = A B C D" of a neutral pair.
+CurveFitPair curveFitPair(const SourceBlock& b, const std::string& where)
+{
+    CurveFitPair pair;
+    const std::vector<double> range = parseNumbers(b.text("range"), where);
+    if (range.size() != 2 || !(range[0] > 0) || !(range[1] > range[0]))
+        throw std::runtime_error(where + ": range is 'tLow tHigh' with 0 < tLow < tHigh");
+    pair.tLow = range[0];
+    pair.tHigh = range[1];
+    for (const auto& [name, target] : {std::pair{"curve11", &pair.q11}, std::pair{"curve22", &pair.q22}}) {
+        const std::vector<double> v = parseNumbers(b.text(name), where);
+        if (v.size() != 4) throw std::runtime_error(where + ": " + name + " is 'A B C D'");
+        std::copy(v.begin(), v.end(), target->begin());
+    }
+    return pair;
 }
 
 // Heavy pair: "first = formula | charge", "second = ...", itype, "ref = key", then either
@@ -241,7 +319,9 @@ void addResonantFits(Row& row, const ResonantPair& pair, const std::string& wher
 // alpha_i" (the ion's, angstrom^3) with "mass = m" (the atom's, u), which select the split
 // ion-neutral potential for the elastic part; from these the generator fits the rows. An ion
 // and a different neutral give "polarisability" (the neutral's) and "ion polarisability" without
-// "exchange": their rows are the elastic integrals of the unsplit ion-neutral potential.
+// "exchange": their rows are the elastic integrals of the unsplit ion-neutral potential. Two
+// neutrals come as a published curve fit ("range", "curve11", "curve22") or as an estimate
+// from the polarisability correlations ("partners").
 Row heavyPairRow(const SourceBlock& b)
 {
     const std::string where = b.file + " [" + b.key + "]";
@@ -252,14 +332,19 @@ Row heavyPairRow(const SourceBlock& b)
             throw std::runtime_error(where + ": " + name + " is 'formula | charge'");
         return formulaCode(parseFormula(parts.substr(0, bar), std::stoi(parts.substr(bar + 1))));
     };
-    Row row = pairHeader(code("first"), code("second"), static_cast<int>(b.number("itype")));
+    std::string code1 = code("first"), code2 = code("second");
+    // A neutral pair is found under the order of the species list.
+    if (!isCharged(code1) && !isCharged(code2) && CompareWordOrder(code1, code2) > 0) std::swap(code1, code2);
+    Row row = pairHeader(code1, code2, static_cast<int>(b.number("itype")));
     if (!b.has("exchange") && b.has("ion polarisability")) {
         // Ion and a different neutral: no resonant exchange, the elastic interaction alone.
         const double alpha = b.number("polarisability"), alphaIon = b.number("ion polarisability");
         if (!(alpha > 0) || !(alphaIon >= 0))
             throw std::runtime_error(where + ": polarisability must be > 0, ion polarisability >= 0");
         if (b.number("itype") == 2) throw std::runtime_error(where + ": an ion-neutral pair is a heavy row (itype 1)");
-        addResonantFits(row, {0.0, 0.0, alpha, alphaIon, 0.0}, where);
+        const ResonantPair pair{0.0, 0.0, alpha, alphaIon, 0.0};
+        addFits(row, [&pair](int k, double T) { return resonantPairOmega(pair, k, T); }, kResonantFitTmin, where);
+        addFit(row, 5, {0});
     } else if (b.has("exchange")) {
         const std::vector<double> ab = parseNumbers(b.text("exchange"), where);
         if (ab.size() != 2 || !(ab[0] > 0) || !(ab[1] >= 0))
@@ -272,7 +357,17 @@ Row heavyPairRow(const SourceBlock& b)
         const double mass = b.has("ion polarisability") ? b.number("mass") : 0.0;
         if (b.has("ion polarisability") && !(mass > 0)) throw std::runtime_error(where + ": mass must be > 0");
         if (b.number("itype") == 2) throw std::runtime_error(where + ": a resonant pair is a heavy row (itype 1)");
-        addResonantFits(row, {ab[0], ab[1], alpha, alphaIon, mass}, where);
+        const ResonantPair pair{ab[0], ab[1], alpha, alphaIon, mass};
+        addFits(row, [&pair](int k, double T) { return resonantPairOmega(pair, k, T); }, kResonantFitTmin, where);
+        addFit(row, 5, {0});
+    } else if (b.has("curve11")) {
+        const CurveFitPair pair = curveFitPair(b, where);
+        addFits(row, [&pair](int k, double T) { return curveFitOmega(pair, k, T); }, kNeutralFitTmin, where);
+        addFit(row, 5, {0});
+    } else if (b.has("partners")) {
+        const NeutralPair pair = neutralPair(b, where);
+        addFits(row, [&pair](int k, double T) { return neutralPairOmega(pair, k, T); }, kNeutralFitTmin, where);
+        addFit(row, 5, {0});
     } else {
         for (int k = 1; k <= 5; ++k) {
             const std::string name = "fit" + std::to_string(k);
@@ -309,9 +404,13 @@ std::vector<Row> buildPairRows(const std::filesystem::path& pairsDir, const std:
             row.emplace_back("Atype" + std::to_string(k), "0");
         rows.push_back(std::move(row));
     }
-    const auto heavy = pairsDir / "heavy.txt";
-    if (std::filesystem::exists(heavy))
-        for (const auto& block : readSourceBlocks(heavy))
+    std::vector<std::filesystem::path> files;
+    if (std::filesystem::is_directory(pairsDir))
+        for (const auto& entry : std::filesystem::directory_iterator(pairsDir))
+            if (entry.path().extension() == ".txt") files.push_back(entry.path());
+    std::sort(files.begin(), files.end());
+    for (const auto& file : files)
+        for (const auto& block : readSourceBlocks(file))
             rows.push_back(heavyPairRow(block));
     return rows;
 }

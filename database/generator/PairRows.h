@@ -2,6 +2,7 @@
 // Rows of the pair table DataTrp.
 #include "SpeciesData.h"
 
+#include <array>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -13,8 +14,10 @@ namespace zorvane::dbgen {
 const std::vector<std::string>& electronCrossSectionCodes();
 
 // One row (" e1   ", code) with itype 2 for every such neutral among speciesCodes, then the
-// fitted heavy pairs of pairsDir/heavy.txt when that file exists. A resonant pair's rows are
-// fitted here over 1000-30000 K; a fit that misses by more than 1 % is an error.
+// fitted heavy pairs of every *.txt file of pairsDir, files in name order. A resonant pair's
+// rows are fitted here over 1000-30000 K, a neutral pair's over 300-30000 K; a fit that misses
+// by more than 1 % is an error. The codes of a neutral pair are written in the order of the
+// species list, where the transport calculation looks for them.
 std::vector<Row> buildPairRows(const std::filesystem::path& pairsDir, const std::vector<std::string>& speciesCodes);
 
 // A singly charged ion and a different neutral (A = B = 0, alphaIon >= 0) have the elastic
@@ -48,6 +51,26 @@ double polarisationOmega(double alpha, int l, int s, double T);
 // classical integrals of the gerade and ungerade potentials, tabulated once per pair for
 // 500-60000 K.
 double elasticOmega(const ResonantPair& pair, int l, int s, double T);
+// Two neutrals in the phenomenological potential with m = 6: size re (angstrom), well depth
+// eps (eV) and beta.
+struct NeutralPair {
+    double re = 0, eps = 0, beta = 0;
+};
+// Row k = 1..4 of a neutral pair, (1,1), (2,2), (1,2), (1,3), angstrom^2 as above: the classical
+// integrals of the potential, tabulated once per pair for 200-60000 K.
+double neutralPairOmega(const NeutralPair& pair, int k, double T);
+
+// Two neutrals from a published curve fit pi Omega(l,l) = exp(D) T^(A ln^2 T + B ln T + C)
+// (angstrom^2) of (1,1) and (2,2), coefficients {A, B, C, D}, valid over [tLow, tHigh] K.
+struct CurveFitPair {
+    std::array<double, 4> q11{}, q22{};
+    double tLow = 0, tHigh = 0;
+};
+// Row k = 1..4, (1,1), (2,2), (1,2), (1,3), angstrom^2 as above: the fits over pi, continued
+// outside their range as the power law of the nearer end; (1,2) and (1,3) follow from (1,1)
+// by Omega(1,s+1) = Omega(1,s) + T/(s+2) dOmega(1,s)/dT.
+double curveFitOmega(const CurveFitPair& pair, int k, double T);
+
 // Row k = 1..4 of a resonant pair, (1,1), (2,2), (1,2), (1,3): odd l combines exchange and
 // the elastic part as the root of the sum of squares, (2,2) is the elastic value.
 double resonantPairOmega(const ResonantPair& pair, int k, double T);

@@ -223,6 +223,36 @@ TEST_F(TransportRun, NitrogenWithoutElectronsHasFifteenColumns)
     EXPECT_NEAR(A(p, 300)[10], 17.9e-6, 0.05 * 17.9e-6);
 }
 
+// Published values at 1 atm: argon and air (N2 0.79, O2 0.21) plasmas, each property within
+// 10 % of the value. The deviations are printed to follow the effect of new pair data.
+TEST_F(TransportRun, PublishedPlasmaPropertiesAtOneAtmosphere)
+{
+    struct Cas {
+        const char* nom;
+        double T;
+        int colonne;
+        double publie;
+    };
+    const auto verifier = [](const std::vector<Ligne>& p, std::initializer_list<Cas> cas) {
+        for (const Cas& c : cas) {
+            const double valeur = A(p, c.T)[c.colonne];
+            std::printf("%s at %.0f K: %.4g here, %.4g published (%+.1f %%)\n", c.nom, c.T, valeur, c.publie,
+                        100.0 * (valeur / c.publie - 1.0));
+            EXPECT_NEAR(valeur / c.publie, 1.0, 0.10) << c.nom << " at " << c.T << " K";
+        }
+    };
+    const std::vector<Ligne> argon = lancer({" e", "A "}, {{"A 1   ", 1.0}}, 5000, 15000, 500, 11);
+    ASSERT_TRUE(calcul.messages->shown.empty()) << calcul.messages->shown[0].text;
+    verifier(argon, {{"argon viscosity", 10000, Visc, 2.70e-4},
+                     {"argon electrical conductivity", 10000, Sigma, 2990},
+                     {"argon electrical conductivity", 15000, Sigma, 7960},
+                     {"argon thermal conductivity", 15000, Ktot, 2.49}});
+    const std::vector<Ligne> air =
+        lancer({" e", "N ", "O "}, {{"N 2   ", 0.79}, {"O 2   ", 0.21}}, 3000, 10000, 500, 11);
+    ASSERT_TRUE(calcul.messages->shown.empty()) << calcul.messages->shown[0].text;
+    verifier(air, {{"air viscosity", 5000, Visc, 1.43e-4}, {"air viscosity", 10000, Visc, 2.45e-4}});
+}
+
 // SF6 at 1 atm: dissociation between about 1500 and 3500 K into S and F, then ionisation.
 TEST_F(TransportRun, SulfurHexafluorideDissociatesIntoAtoms)
 {

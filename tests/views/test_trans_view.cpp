@@ -26,7 +26,7 @@ using namespace vues_fixture;
 namespace {
 
 const QString E = QStringLiteral(" e1   "), Nplus = QStringLiteral(" e-1  N 1   "), N2 = QStringLiteral("N 2   "),
-              O2 = QStringLiteral("O 2   ");
+              O2 = QStringLiteral("O 2   "), O3 = QStringLiteral("O 3   ");
 
 QString sci(double v) { return QString::fromStdString(Format(v, "0.000E+00")); }
 
@@ -156,13 +156,14 @@ private Q_SLOTS:
 
     void neutralPairsTakeTheLennardJonesModel()
     {
-        calculer(O2, N2);
-        QCOMPARE(vue->windowTitle(), QString("Vue intégrales de collision  N 2     &  O 2   "));
+        // Nitrogen and ozone have no fitted row.
+        calculer(O3, N2);
+        QCOMPARE(vue->windowTitle(), QString("Vue intégrales de collision  N 2     &  O 3   "));
         QVERIFY(env->messages->shown.empty());
-        comparerAuMoteur(N2, O2, {1, 2, 3, 6});
-        // (1,1) of nitrogen-oxygen at 300 K: sigma12^2 (1.3e-19 m2) times about 0.9 at T* = 3.4.
+        comparerAuMoteur(N2, O3, {1, 2, 3, 6});
+        // (1,1) at 300 K: sigma12^2 (1.47e-19 m2) times a reduced integral near 1.
         const double omega11 = Val(cellule(2, 1).toStdString());
-        QVERIFY2(omega11 > 1.0e-19 && omega11 < 1.3e-19, qPrintable(cellule(2, 1)));
+        QVERIFY2(omega11 > 1.4e-19 && omega11 < 1.8e-19, qPrintable(cellule(2, 1)));
     }
 
     void eitherOrderGivesTheSameTable()
