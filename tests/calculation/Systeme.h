@@ -7,6 +7,7 @@
 #include <fstream>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -60,14 +61,18 @@ inline void Selectionner(const std::vector<std::string>& elements, const std::ma
     s.BilanElements.assign(elements.size() + 2, 0.0f);
     Melange.Moles.assign(n, 0.0);
     s.NbExclues = 0;
+    std::set<std::string> dejaSaisi;
     int i = 0;
     for (RsEspeces.MoveFirst(); !RsEspeces.Eof(); RsEspeces.MoveNext()) {
         const std::string code = RsEspeces.Field("Formule").Text();
         ++i;
         for (std::size_t j = 0; j < elements.size(); ++j)
             s.MatriceStoechio(i, j + 1) = Atomes(code, elements[j]);
-        if (const auto it = moles.find(code); it != moles.end())
+        // A user types an amount on one row: the first record of the formula, its gas.
+        if (const auto it = moles.find(code); it != moles.end() && !dejaSaisi.contains(code)) {
             s.MolesSaisies[i] = it->second;
+            dejaSaisi.insert(code);
+        }
     }
     for (int j = 1; j <= s.NbElements; ++j) {
         double b = 0;

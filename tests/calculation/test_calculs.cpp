@@ -83,7 +83,8 @@ private Q_SLOTS:
 
     void tablesFilledWhileTheProgressMoves()
     {
-        // Long enough for the tables to be redrawn several times during the run.
+        // The tables are redrawn at most ten times a second; each percent of progress below is
+        // held 3 ms, so the run lasts long enough for redraws whatever the engine's speed.
         Saisir({"101325", "2e5"}, "300", "20000", "20");
         constexpr int points = (20000 - 300) / 20 + 1;
         FenetreCalculs& fenetre = calculs();
@@ -92,6 +93,7 @@ private Q_SLOTS:
         connect(fenetre.ProgressBar1, &QProgressBar::valueChanged, this, [&](int v) {
             progres.push_back(v);
             lignes.push_back(fenetre.MSFlexGrid1->rowCount());
+            QTest::qSleep(3);
             QVERIFY(!dialog().OKButton->isEnabled() && !dialog().CancelButton->isEnabled());
             QVERIFY(!phys->Command6->isEnabled() && !phys->Toolbar1->isEnabled());
             QVERIFY(!liste->Command1->isEnabled() && !liste->Command7->isEnabled());

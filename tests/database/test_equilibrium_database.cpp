@@ -199,15 +199,13 @@ TEST_F(BaseGeneree, VapourMixturesConserveElementsAndHeatUp)
         std::map<std::string, double> moles;
     };
     const Cas cas[] = {
-        // A metal's amount is typed for each of its records of that formula, gas and condensed
-        // (4 for Fe and Ti, 3 for Cu and Si).
-        {"air with 5 % Fe", {" e", "N ", "O ", "Fe"}, {{"N 2   ", 0.74}, {"O 2   ", 0.20}, {"Fe1   ", 0.0125}}},
-        {"argon with 1 % Cu", {" e", "A ", "Cu"}, {{"A 1   ", 0.99}, {"Cu1   ", 0.01 / 3}}},
-        {"argon with 1 % Si", {" e", "A ", "Si"}, {{"A 1   ", 0.99}, {"Si1   ", 0.01 / 3}}},
+        {"air with 5 % Fe", {" e", "N ", "O ", "Fe"}, {{"N 2   ", 0.74}, {"O 2   ", 0.20}, {"Fe1   ", 0.05}}},
+        {"argon with 1 % Cu", {" e", "A ", "Cu"}, {{"A 1   ", 0.99}, {"Cu1   ", 0.01}}},
+        {"argon with 1 % Si", {" e", "A ", "Si"}, {{"A 1   ", 0.99}, {"Si1   ", 0.01}}},
         {"argon with 0.1 % Na", {" e", "A ", "Na"}, {{"A 1   ", 0.999}, {"Na1   ", 0.001}}},
         {"argon with 1 % W", {" e", "A ", "W "}, {{"A 1   ", 0.99}, {"W 1   ", 0.01}}},
-        {"argon with 1 % Ti", {" e", "A ", "Ti"}, {{"A 1   ", 0.99}, {"Ti1   ", 0.0025}}},
-        {"air with 1 % Ti", {" e", "N ", "O ", "Ti"}, {{"N 2   ", 0.78}, {"O 2   ", 0.21}, {"Ti1   ", 0.0025}}},
+        {"argon with 1 % Ti", {" e", "A ", "Ti"}, {{"A 1   ", 0.99}, {"Ti1   ", 0.01}}},
+        {"air with 1 % Ti", {" e", "N ", "O ", "Ti"}, {{"N 2   ", 0.78}, {"O 2   ", 0.21}, {"Ti1   ", 0.01}}},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.nom);
@@ -310,7 +308,7 @@ TEST_F(BaseGeneree, SilicaIsCondensedUntilItBoils)
 TEST_F(BaseGeneree, IronMeltsAtItsMeltingPoint)
 {
     calcul.elements = {" e", "Fe"};
-    calcul.moles = {{"Fe1   ", 0.25}};  // typed for each of the four Fe records: 1 mol in all
+    calcul.moles = {{"Fe1   ", 1.0}};
     calcul.selectionner(dossier);
     std::map<std::string, int> colonne;  // by record name, no species struck out
     int i = 0;

@@ -172,7 +172,8 @@ struct Calcul {
             codes[i] = code;
             for (std::size_t j = 0; j < elements.size(); ++j)
                 s.MatriceStoechio(i, j + 1) = Compte(code, elements[j]);
-            if (auto it = moles.find(code); it != moles.end())
+            // A user types an amount on one row: the first record of the formula, its gas.
+            if (auto it = moles.find(code); it != moles.end() && indice(code) == i)
                 s.MolesSaisies[i] = it->second;
             for (const std::string& x : exclues)
                 if (x == code) {
