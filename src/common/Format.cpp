@@ -33,10 +33,11 @@ DecimalDigits decimalDigits(double magnitude, int significant)
     const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), magnitude,
                                       std::chars_format::scientific, significant - 1);
     const std::string_view text(buffer.data(), static_cast<std::size_t>(result.ptr - buffer.data()));
+    // "d.ddde+xx" (or "de+xx" for one digit): the mantissa without its point.
     const std::size_t e = text.find('e');
-    for (char c : text.substr(0, e))
-        if (c != '.')
-            d.digits.push_back(c);
+    d.digits.assign(text.data(), 1);
+    if (e > 2)
+        d.digits.append(text.data() + 2, e - 2);
     // The exponent is "e+dd" or "e-dd"; from_chars takes no "+".
     const char* exponentStart = text.data() + e + 1;
     if (*exponentStart == '+')

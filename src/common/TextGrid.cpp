@@ -89,10 +89,14 @@ void TextGrid::SetTextMatrix(int row, int col, std::string text)
 void TextGrid::AddItem(std::string_view text)
 {
     std::vector<std::string> row(static_cast<std::size_t>(cols_));
-    if (!text.empty()) {
-        auto fields = splitFields(text);
-        for (std::size_t c = 0; c < row.size() && c < fields.size(); ++c)
-            row[c] = std::move(fields[c]);
+    // Each field straight into its cell (a row is added at every point of a run); fields
+    // beyond the last column are dropped.
+    for (std::size_t c = 0, start = 0; c < row.size() && !text.empty(); ++c) {
+        const std::size_t tab = text.find('\t', start);
+        row[c] = text.substr(start, tab - start);
+        if (tab == std::string_view::npos)
+            break;
+        start = tab + 1;
     }
     cells_.push_back(std::move(row));
     colours_.emplace_back(static_cast<std::size_t>(cols_), 0u);
