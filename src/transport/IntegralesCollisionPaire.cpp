@@ -3,6 +3,8 @@
 #include <limits>
 #include <optional>
 #include <stdexcept>
+#include <utility>
+#include <vector>
 
 #include "common/PhysicalConstants.h"
 #include "data/daodb.h"
@@ -17,18 +19,40 @@ namespace {
 
 enum Classe { ElectronElectron = 1, ElectronIon, ElectronNeutre, IonIon, IonNeutre, NeutreNeutre };
 
+// The screened Coulomb integrals of the charged pairs at one point. With the point's Debye
+// length and electron temperature they depend only on the product of the charges: each
+// product is computed once.
+class CoulombDuPoint {
+public:
+    CoulombDuPoint(double longueurDebye, double tElectron) : longueurDebye_(longueurDebye), tElectron_(tElectron) {}
+
+    const OmegaSlots& Integrales(int charge1, int charge2, double T)
+    {
+        const int produit = charge1 * charge2;
+        for (const auto& [p, omega] : calculees_)
+            if (p == produit)
+                return omega;
+        OmegaSlots omega{};
+        IntegralesCoulomb(longueurDebye_, LongueurCoulomb(charge1, charge2, tElectron_), T, omega);
+        return calculees_.emplace_back(produit, omega).second;
+    }
+
+private:
+    double longueurDebye_, tElectron_;
+    std::vector<std::pair<int, OmegaSlots>> calculees_;
+};
+
 // The model of a pair without a fitted row; a Lennard-Jones pair gets the integrals of `slots`
 // of its heavy-pair classes (the others are not stored for them).
 void IntegralesModele(int classe, const ParametresEspece& ei, const ParametresEspece& ej,
-                      double T, double longueurDebye, double tElectron, PairData& paires,
-                      std::span<const int> slotsLourds)
+                      double T, CoulombDuPoint& coulomb, PairData& paires, std::span<const int> slotsLourds)
 {
     OmegaSlots& omega = paires.Omega;
     switch (classe) {
     case ElectronElectron:
     case ElectronIon:
     case IonIon:
-        IntegralesCoulomb(longueurDebye, LongueurCoulomb(ei.charge, ej.charge, tElectron), T, omega);
+        omega = coulomb.Integrales(ei.charge, ej.charge, T);
         return;
     case ElectronNeutre:
     case IonNeutre:
@@ -122,8 +146,9 @@ void IntegralesModelePaire(const ParametresEspece& ei, const ParametresEspece& e
 {
     paires.Tebulition1 = ei.echelleTeb;
     paires.Tebulition2 = ej.echelleTeb;
-    IntegralesModele(TypeInteraction(ei.code, ej.code, ei.charge, ej.charge), ei, ej, T, longueurDebye, tElectron,
-                     paires, TousLesSlots);
+    CoulombDuPoint coulomb(longueurDebye, tElectron);
+    IntegralesModele(TypeInteraction(ei.code, ej.code, ei.charge, ej.charge), ei, ej, T, coulomb, paires,
+                     TousLesSlots);
 }
 
 void CalculerOmegaPaires(std::span<const ParametresEspece> especes, std::span<const LignePaire> lignes,
@@ -136,6 +161,7 @@ void CalculerOmegaPaires(std::span<const ParametresEspece> especes, std::span<co
         throw std::out_of_range("OmegaPaires is not dimensioned for the gas species");
 
     const std::vector<int> ligneDe = IndexerLignes(especes, lignes, n);
+    CoulombDuPoint coulomb(longueurDebye, tElectron);
     const auto taille = static_cast<std::size_t>(n + 1);
     for (int i = 1; i <= n; ++i) {
         const ParametresEspece& ei = especes[i];
@@ -151,7 +177,7 @@ void CalculerOmegaPaires(std::span<const ParametresEspece> especes, std::span<co
                 else if (ligne >= 0)
                     EvaluerLignePaire(lignes[static_cast<std::size_t>(ligne)], T, paires.Omega);
                 else
-                    IntegralesModele(classe, ei, ej, T, longueurDebye, tElectron, paires, SlotsLourds);
+                    IntegralesModele(classe, ei, ej, T, coulomb, paires, SlotsLourds);
             } catch (const std::domain_error& e) {
                 NonCalculable(ei, ej, e, paires.Omega);
             } catch (const std::invalid_argument& e) {
