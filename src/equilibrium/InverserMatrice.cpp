@@ -165,6 +165,63 @@ void InverserMatrice(Matrix& A, double& det, const std::vector<double>& b, std::
         x[i] = rhs[i];
 }
 
+void DeterminantMatrice(Matrix& A, double& det, int n, bool& ok)
+{
+    // The steps of InverserMatrice on the rows not yet used as pivot rows: the pivots, and so
+    // the determinant, come only from them; the rows used and the right side are left out.
+    std::vector<int> ipiv(static_cast<std::size_t>(n + 2), 0);
+    ok = true;
+    det = 1;
+    int irow = 0, icol = 0;
+    for (int i = 1; i <= n; ++i) {
+        double big = 0;
+        for (int j = 1; j <= n; ++j) {
+            if (ipiv[j] == 1)
+                continue;
+            for (int k = 1; k <= n; ++k) {
+                if (ipiv[k] > 1) {
+                    ok = false;
+                    return;
+                }
+                if (ipiv[k] == 0 && std::fabs(A(j, k)) > big) {
+                    big = std::fabs(A(j, k));
+                    irow = j;
+                    icol = k;
+                }
+            }
+        }
+        ++ipiv[icol];
+        if (irow != icol) {
+            det = -det;
+            for (int l = 1; l <= n; ++l)
+                std::swap(A(irow, l), A(icol, l));
+        }
+        const double pivot = A(icol, icol);
+        if (icol == 0 || PivotNul(pivot)) {
+            ok = false;
+            return;
+        }
+        PoserSiFini(det, pivot * det);
+        const double inverse = 1 / pivot;
+        double* ligne = A.row(icol);
+        ligne[icol] = 1;
+        for (int l = 1; l <= n; ++l)
+            PoserSiFini(ligne[l], ligne[l] * inverse);
+        for (int ll = 1; ll <= n; ++ll) {
+            if (ll == icol || ipiv[ll] != 0)
+                continue;
+            double* autre = A.row(ll);
+            const double dum = autre[icol];
+            autre[icol] = 0;
+            for (int l = 1; l <= n; ++l)
+                PoserSiFini(autre[l], autre[l] - ligne[l] * dum);
+        }
+    }
+    for (int k = 1; k <= n; ++k)
+        if (ipiv[k] != 1)
+            ok = false;
+}
+
 void ResoudreSysteme(Matrix& A, const std::vector<double>& b, std::vector<double>& x, int n, bool& ok,
                      EspaceGaussJordan& espace)
 {

@@ -23,6 +23,10 @@ void InverserMatrice(Matrix& A, double& det, const std::vector<double>& b, std::
 void InverserMatrice(Matrix& A, double& det, const std::vector<double>& b, std::vector<double>& x,
                      int n, bool& ok);
 
+// The determinant alone, with the same pivots and arithmetic as InverserMatrice, so the same
+// det and ok, at about half the work; A is overwritten (not with its inverse).
+void DeterminantMatrice(Matrix& A, double& det, int n, bool& ok);
+
 // Solves A x = b only (A is overwritten by the elimination, without becoming the inverse): the
 // same full pivoting and singularity test at a third of the work. ok is false when A is
 // singular; x is then left untouched. Non-finite values propagate to x for the caller to see.

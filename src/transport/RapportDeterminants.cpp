@@ -1,7 +1,6 @@
 #include "transport/RapportDeterminants.h"
 
 #include <cmath>
-#include <vector>
 
 #include "equilibrium/InverserMatrice.h"
 
@@ -11,10 +10,9 @@ namespace {
 
 std::optional<double> Determinant(Matrix& a, int n)
 {
-    std::vector<double> scratch(static_cast<std::size_t>(n + 2), 0.0);
     double det = 0.0;
     bool ok = false;
-    InverserMatrice(a, det, scratch, scratch, n, ok);
+    DeterminantMatrice(a, det, n, ok);
     if (!ok)
         return std::nullopt;
     return det;

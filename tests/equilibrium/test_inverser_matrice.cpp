@@ -105,5 +105,35 @@ TEST(InverserMatrice, PivotZeroInSinglePrecisionIsSingular)
     EXPECT_DOUBLE_EQ(x[1], 1e44);
 }
 
+// The determinant alone must be the very number the inversion gives (the transport brackets
+// rely on it to the last bit), singular cases included.
+TEST(DeterminantMatrice, SameDeterminantAndVerdictAsTheInversion)
+{
+    // A badly scaled 8 x 8 matrix, as the brackets of trace species give: entries from a fixed
+    // sequence over forty decades.
+    std::vector<std::vector<double>> mal(8, std::vector<double>(8));
+    unsigned graine = 12345;
+    for (auto& ligne : mal)
+        for (double& v : ligne) {
+            graine = graine * 1103515245u + 12345u;
+            const double mantisse = (static_cast<int>((graine >> 8) % 2000) - 1000) / 1000.0;
+            v = mantisse * std::pow(10.0, static_cast<int>((graine >> 20) % 41) - 20);
+        }
+    const std::vector<std::vector<std::vector<double>>> matrices = {
+        {{4}}, {{0, 1}, {1, 0}}, {{1, -3}, {3, 1}}, {{2, 1, 1}, {1, 3, 2}, {1, 0, 0}},
+        {{0, 0}, {0, 0}}, {{1, 2}, {1, 2}}, {{1e-46}}, mal};
+    for (const auto& lignes : matrices) {
+        const int n = static_cast<int>(lignes.size());
+        Matrix A = Matrice(lignes), B = Matrice(lignes);
+        std::vector<double> x(n + 2, 0.0);
+        double detInverse = 0, det = 0;
+        bool okInverse = false, ok = true;
+        InverserMatrice(A, detInverse, x, x, n, okInverse);
+        DeterminantMatrice(B, det, n, ok);
+        EXPECT_EQ(ok, okInverse) << n;
+        EXPECT_EQ(det, detInverse) << n;
+    }
+}
+
 } // namespace
 } // namespace zorvane
