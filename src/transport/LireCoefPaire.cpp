@@ -29,11 +29,12 @@ int LireEntier(const Recordset& rs, int colonne)
     return static_cast<int>(std::lrint(valeur.Number()));
 }
 
-// Omega(k) from fit k, 1e-20 m2: 1 logarithmic form, 2 power series in T.
-double EvaluerAjustement(const std::array<double, 9>& a, int forme, double T, double actuelle)
+// Omega(k) from fit k, 1e-20 m2: 1 logarithmic form, 2 power series in T; lnT = ln(T), taken
+// once for the five fits of a row.
+double EvaluerAjustement(const std::array<double, 9>& a, int forme, double T, double lnT, double actuelle)
 {
     if (forme == 1)
-        return a[1] * std::log(T) + a[2] + a[3] * T + a[4] / T + a[5] / (T * T)
+        return a[1] * lnT + a[2] + a[3] * T + a[4] / T + a[5] / (T * T)
                + a[6] / (T * T * T) + a[7] / (T * T * T * T);
     if (forme == 2)
         return a[1] + T * (a[2] + T * (a[3] + T * (a[4] + T * (a[5] + T * (a[6] + T * a[7])))));
@@ -82,8 +83,9 @@ void EvaluerLignePaire(const LignePaire& ligne, double T, OmegaSlots& omega)
         if (!SectionsElectron(ligne.code2, T, omega))
             throw std::invalid_argument("no electron cross section for the species \"" + ligne.code2 + "\"");
     } else {
+        const double lnT = std::log(T);
         for (int k = 1; k <= 5; ++k)
-            omega[k] = EvaluerAjustement(ligne.a[k], ligne.atype[k], T, omega[k]) * constants::Angstrom2;
+            omega[k] = EvaluerAjustement(ligne.a[k], ligne.atype[k], T, lnT, omega[k]) * constants::Angstrom2;
     }
 
     if (ligne.itype == 2) {
