@@ -27,6 +27,8 @@
 
 namespace zorvane {
 
+using namespace daodb;
+
 namespace {
 
 const bool declared = Fenetres::Declarer(QStringLiteral("Complete"), [] { return new Complete; });

@@ -7,6 +7,8 @@
 
 namespace zorvane {
 
+using namespace daodb;
+
 Complete& NavigateurComplete() { return *Fenetres::Instance<Complete>(QStringLiteral("Complete")); }
 
 bool EditionRefusee()

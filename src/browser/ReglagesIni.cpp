@@ -17,6 +17,8 @@
 
 namespace zorvane {
 
+using namespace daodb;
+
 namespace {
 
 const QString NomFichier = QStringLiteral("Settingcomplete.ini");

@@ -17,6 +17,8 @@
 
 namespace zorvane {
 
+using namespace daodb;
+
 namespace {
 
 const bool declared =

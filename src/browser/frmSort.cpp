@@ -15,6 +15,8 @@
 
 namespace zorvane {
 
+using namespace daodb;
+
 namespace {
 const bool declared = Fenetres::Declarer(QStringLiteral("frmSort"), [] { return new frmSort(&NavigateurComplete()); });
 }

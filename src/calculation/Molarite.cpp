@@ -32,6 +32,8 @@
 
 namespace zorvane {
 
+using namespace daodb;
+
 namespace {
 
 const bool declared = Fenetres::Declarer(QStringLiteral("Molarite"), [] { return new Molarite; });

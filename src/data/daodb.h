@@ -72,5 +72,4 @@ void OuvrirRefs(const std::string& ref1, const std::string& ref2);
 void OuvrirBaseComplete();
 
 } // namespace daodb
-using namespace daodb;
 } // namespace zorvane

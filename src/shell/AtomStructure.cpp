@@ -19,6 +19,8 @@
 
 namespace zorvane {
 
+using namespace daodb;
+
 const std::array<ProprieteElement, NbProprietes> TableProprietes{{
     {"Poids atomique (g/mole)", "Atomic Weight (g/mole)", "AtomicWeight"},
     {"Dilatation linéaire (1e-6/K)", "Linear Expansion (1e-6/K)", "LinearExpansion"},

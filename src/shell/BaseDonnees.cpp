@@ -9,6 +9,8 @@
 
 namespace zorvane {
 
+using namespace daodb;
+
 namespace {
 
 // Runs one closing step; a failing step is reported on the error output and the next one runs.

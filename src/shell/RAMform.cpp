@@ -16,6 +16,8 @@
 
 namespace zorvane {
 
+using namespace daodb;
+
 namespace {
 
 const bool declared = Fenetres::Declarer(QStringLiteral("RAMform"), [] { return new RAMform; });

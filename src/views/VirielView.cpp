@@ -25,6 +25,8 @@
 
 namespace zorvane {
 
+using namespace daodb;
+
 namespace {
 
 const bool declared = Fenetres::Declarer(QStringLiteral("VirielView"), [] { return new VirielView; });

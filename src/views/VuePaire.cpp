@@ -19,6 +19,8 @@
 
 namespace zorvane {
 
+using namespace daodb;
+
 namespace ids = txt::VirielView;  // the collision view shares these texts
 
 VuePaire::VuePaire(const QString& nom, int idLegende, bool avecCharges)

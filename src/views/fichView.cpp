@@ -26,6 +26,8 @@
 
 namespace zorvane {
 
+using namespace daodb;
+
 namespace {
 
 const bool declared = Fenetres::Declarer(QStringLiteral("fichView"), [] { return new fichView; });

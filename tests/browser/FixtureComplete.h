@@ -88,11 +88,11 @@ struct Environnement {
     {
         using namespace zorvane;
         setMessageSink(messages);
-        SetDossierApplication(dossier.path().toStdString());
+        daodb::SetDossierApplication(dossier.path().toStdString());
         creerBase(dossier.path());
         Options = OptionFlags{};
         Options.CalculTransport = transport;
-        SelectionModifiee = false;
+        daodb::SelectionModifiee = false;
         OuvrirBaseElements();
         DefinirCriteres({" e", "H", "O"});
         const QString erreur = OuvrirEspecesChoisies(QStringLiteral("2"), QStringLiteral("6"));
@@ -105,8 +105,8 @@ struct Environnement {
             Fenetres::Decharger(QLatin1String(name));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         FermerSelection();
-        RsElements = Recordset();
-        CnComplete.Close();
+        daodb::RsElements = Recordset();
+        daodb::CnComplete.Close();
         Options = OptionFlags{};
     }
     QString stocke(const std::string& sql) const { return fixture::stocke(dossier.path(), sql); }

@@ -69,11 +69,11 @@ private Q_SLOTS:
         const std::string ligne = "FROM Zorransport WHERE key = " + cle.toStdString();
         QCOMPARE(env->stocke("SELECT MOLE " + ligne), QStringLiteral("2.016"));
         QCOMPARE(env->stocke("SELECT Memo " + ligne), QStringLiteral("Abc molecule"));
-        Recordset selection = RsEspeces.Clone();
+        Recordset selection = daodb::RsEspeces.Clone();
         while (selection.Field("NOMUSUEL").Text() != "dihydrogen")
             selection.MoveNext();
         QCOMPARE(selection.Field("MOLE").Text(), std::string("2.016"));
-        QVERIFY(!SelectionModifiee);  // an edit keeps the species list as it is
+        QVERIFY(!daodb::SelectionModifiee);  // an edit keeps the species list as it is
     }
 
     void textInANumericFieldKeepsTheEditWithAMessage()
@@ -108,7 +108,7 @@ private Q_SLOTS:
         QVERIFY(env->messages->shown.empty());
         QCOMPARE(boite(60), QStringLiteral("8"));
         QCOMPARE(env->stocke("SELECT NOMUSUEL || '|' || MOLE FROM Zorransport WHERE key = 8"), QStringLiteral("ozone|47.9982"));
-        QVERIFY(SelectionModifiee);
+        QVERIFY(daodb::SelectionModifiee);
         c->cmdRefreshClick();
         QCOMPARE(c->lblStatus->text(), QStringLiteral("Record number 1 from 8"));
         c->cmdLastClick();
@@ -125,7 +125,7 @@ private Q_SLOTS:
         QVERIFY(!c->EditionEnCours());
         QCOMPARE(env->stocke("SELECT count(*) FROM Zorransport"), QStringLiteral("7"));
         QCOMPARE(boite(0), QStringLiteral("water"));
-        QVERIFY(!SelectionModifiee);
+        QVERIFY(!daodb::SelectionModifiee);
     }
 
     void deleteAsksAndNoChangesNothing()
@@ -141,7 +141,7 @@ private Q_SLOTS:
         c->cmdDeleteClick();
         QCOMPARE(env->stocke("SELECT count(*) FROM Zorransport WHERE NOMUSUEL = 'oxygen'"), QStringLiteral("0"));
         QCOMPARE(c->lblStatus->text(), QStringLiteral("Record number 6 from 6"));
-        QVERIFY(SelectionModifiee);
+        QVERIFY(daodb::SelectionModifiee);
         // The last record deleted: the new last one is shown.
         c->cmdDeleteClick();
         QCOMPARE(c->lblStatus->text(), QStringLiteral("Record number 5 from 5"));
@@ -149,7 +149,7 @@ private Q_SLOTS:
 
     void deletingTheOnlyRecordLeavesOnlyAddAndReload()
     {
-        Recordset filtre = RsEspecesClone.Clone();
+        Recordset filtre = daodb::RsEspecesClone.Clone();
         filtre.SetFilter({{{"NOMUSUEL", Comparison::Equal, "ice"}}});
         c->Lier(filtre);
         QCOMPARE(c->lblStatus->text(), QStringLiteral("Record number 1 from 1"));
@@ -180,7 +180,7 @@ private Q_SLOTS:
         QCOMPARE(sqlite3_open(QDir(env->dossier.path()).absoluteFilePath("MaJZorvane.sqlite").toUtf8().constData(), &autre),
                  SQLITE_OK);
         QCOMPARE(sqlite3_exec(autre, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
-        CnBase.SetBusyTimeout(50);
+        daodb::CnBase.SetBusyTimeout(50);
         c->cmdEditClick();
         saisir(6, QStringLiteral("0.00055"));
         c->cmdUpdateClick();
@@ -239,7 +239,7 @@ private Q_SLOTS:
         QVERIFY(c->grdDataGrid->columnWidth(0) > 5);
         QVERIFY(avant > 0);
         QCOMPARE(boite(0), QStringLiteral("water"));
-        QCOMPARE(c->prgBar1->maximum(), 7 * (RsEspeces.FieldCount() - 1));
+        QCOMPARE(c->prgBar1->maximum(), 7 * (daodb::RsEspeces.FieldCount() - 1));
         QCOMPARE(c->prgBar1->value(), 0);
     }
 

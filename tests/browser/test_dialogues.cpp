@@ -186,7 +186,7 @@ private Q_SLOTS:
 
     void findOnAnEmptySelectionSaysNotFound()
     {
-        Recordset vide = RsEspecesClone.Clone();
+        Recordset vide = daodb::RsEspecesClone.Clone();
         vide.SetFilter({{{"NOMUSUEL", Comparison::Equal, "none"}}});
         c->Lier(vide);
         auto* f = ouvrir<frmFind>("frmFind");
@@ -235,7 +235,7 @@ private Q_SLOTS:
         QCOMPARE(f->cboField->currentText(), QStringLiteral("Formule"));
         QCOMPARE(f->cboFilter->currentText(), QStringLiteral("O'Neil"));
         QVERIFY(f->chkMatch->isChecked());
-        QCOMPARE(QString::fromStdString(FichierIni.string()),
+        QCOMPARE(QString::fromStdString(daodb::FichierIni.string()),
                  QDir(env->dossier.path()).absoluteFilePath(QStringLiteral("Settingcomplete.ini")));
     }
 };

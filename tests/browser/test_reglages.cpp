@@ -54,10 +54,10 @@ private Q_SLOTS:
     void initTestCase()
     {
         QStandardPaths::setTestModeEnabled(true);
-        FichierIni = CheminReglages(dossier.path().toStdString());
-        QCOMPARE(QString::fromStdString(FichierIni.string()), dossier.filePath(QStringLiteral("Settingcomplete.ini")));
+        daodb::FichierIni = CheminReglages(dossier.path().toStdString());
+        QCOMPARE(QString::fromStdString(daodb::FichierIni.string()), dossier.filePath(QStringLiteral("Settingcomplete.ini")));
     }
-    void init() { QFile::remove(QString::fromStdString(FichierIni.string())); }
+    void init() { QFile::remove(QString::fromStdString(daodb::FichierIni.string())); }
 
     void aMissingFileGivesTheDefaults()
     {
@@ -85,7 +85,7 @@ private Q_SLOTS:
         f.optB->setChecked(true);
         QVERIFY(EcrireReglagesIni(&f.w, QStringLiteral("Find")));
 
-        QFile fichier(QString::fromStdString(FichierIni.string()));
+        QFile fichier(QString::fromStdString(daodb::FichierIni.string()));
         QVERIFY(fichier.open(QIODevice::ReadOnly));
         const QString texte = QString::fromUtf8(fichier.readAll());
         QVERIFY(texte.startsWith(QStringLiteral("[Find]\r\n")));
@@ -118,8 +118,8 @@ private Q_SLOTS:
         const std::filesystem::path chemin = CheminReglages("/proc");
         QCOMPARE(QString::fromStdString(chemin.parent_path().string()),
                  QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation));
-        const auto garde = FichierIni;
-        FichierIni = chemin;
+        const auto garde = daodb::FichierIni;
+        daodb::FichierIni = chemin;
         Fenetre f;
         f.txtBookmark->setText(QStringLiteral("kept"));
         f.chkMatch->setCheckState(Qt::Checked);
@@ -132,9 +132,9 @@ private Q_SLOTS:
         QCOMPARE(g.chkMatch->checkState(), Qt::Checked);
         QFile::remove(QString::fromStdString(chemin.string()));
         // A file that cannot be written is reported and left as it was.
-        FichierIni = "/proc/Settingcomplete.ini";
+        daodb::FichierIni = "/proc/Settingcomplete.ini";
         QVERIFY(!EcrireReglagesIni(&f.w, QStringLiteral("Find")));
-        FichierIni = garde;
+        daodb::FichierIni = garde;
     }
 };
 

@@ -63,8 +63,8 @@ inline void Selectionner(const std::vector<std::string>& elements, const std::ma
     s.NbExclues = 0;
     std::set<std::string> dejaSaisi;
     int i = 0;
-    for (RsEspeces.MoveFirst(); !RsEspeces.Eof(); RsEspeces.MoveNext()) {
-        const std::string code = RsEspeces.Field("Formule").Text();
+    for (daodb::RsEspeces.MoveFirst(); !daodb::RsEspeces.Eof(); daodb::RsEspeces.MoveNext()) {
+        const std::string code = daodb::RsEspeces.Field("Formule").Text();
         ++i;
         for (std::size_t j = 0; j < elements.size(); ++j)
             s.MatriceStoechio(i, j + 1) = Atomes(code, elements[j]);

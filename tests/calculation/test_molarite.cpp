@@ -270,12 +270,12 @@ private Q_SLOTS:
         cliquerLigne(9);
         liste->Command2->click();  // ice struck out
         const QString effacee = grille->item(2, 1)->text();
-        Recordset rs = RsEspeces.Clone();
+        Recordset rs = daodb::RsEspeces.Clone();
         rs.SetAbsolutePosition(2);
         rs.Delete();
-        SelectionModifiee = true;
+        daodb::SelectionModifiee = true;
         liste->Command1->click();
-        QVERIFY(!SelectionModifiee);
+        QVERIFY(!daodb::SelectionModifiee);
         QCOMPARE(Systeme.NbEspeces, 8);
         QCOMPARE(grille->rowCount(), 9);
         for (int r = 1; r <= 8; ++r)

@@ -10,6 +10,8 @@
 #include "test_recordset_fixture.h"
 
 namespace zorvane {
+
+using namespace daodb;
 namespace {
 
 // Species rows of both tables; counts are left-aligned, and right-aligned in the last two.

@@ -14,6 +14,7 @@
 #include "equilibrium/TablesStockmayer.h"
 
 using namespace zorvane;
+using namespace zorvane::daodb;
 
 namespace {
 
