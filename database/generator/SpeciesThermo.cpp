@@ -230,11 +230,33 @@ ThermoCurve publishedShomate(const SourceBlock& b)
     };
 }
 
+// A published Gibbs energy function of the unary-data form, G - H298(reference state) =
+// a + b T + c T ln T + d T^2 + e T^3 + f / T (J/mol) over the phase's range:
+// "gibbs = a b c d e f". H, S and Cp follow from it exactly.
+ThermoCurve publishedGibbs(const SourceBlock& b)
+{
+    const auto v = numbersOf(b, b.text("gibbs"), 6);
+    if (v.size() != 6)
+        throw std::runtime_error(where(b) + ": gibbs needs a b c d e f: " + b.text("gibbs"));
+    return [a = v[0], bT = v[1], c = v[2], d = v[3], e = v[4], f = v[5]](double T) {
+        ThermoPoint p;
+        p.cp = -c - 2 * d * T - 6 * e * T * T - 2 * f / (T * T);
+        p.h = a - c * T - d * T * T - 2 * e * T * T * T + 2 * f / T;
+        p.s = -bT - c * (std::log(T) + 1) - 2 * d * T - 3 * e * T * T + f / (T * T);
+        return p;
+    };
+}
+
 SpeciesThermo condensedSpecies(const SourceBlock& b, const std::map<std::string, SpeciesThermo>& known,
                                SpeciesThermo s)
 {
     if (b.has("shomate")) {
         s.curve = publishedShomate(b);
+        s.hf298 = s.curve(k::Tref).h;
+        return s;
+    }
+    if (b.has("gibbs")) {
+        s.curve = publishedGibbs(b);
         s.hf298 = s.curve(k::Tref).h;
         return s;
     }

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <filesystem>
 #include <map>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -303,40 +304,76 @@ TEST_F(BaseGeneree, SilicaIsCondensedUntilItBoils)
     }
 }
 
-// Pure iron through its melting point: solid below 1809 K, liquid above, the enthalpy rising
-// by the heat of fusion (13.81 kJ/mol, JANAF) across it and nothing lost.
-TEST_F(BaseGeneree, IronMeltsAtItsMeltingPoint)
+// A pure metal heated through its melting point in 10 K steps: solid below, liquid above, the
+// enthalpy rising at every step and by the heat of fusion (handbook value) plus about 10 K of
+// heat capacity across the melting point, nothing lost.
+struct Fusion {
+    const char* element;  // as typed in the periodic table
+    const char* formule;  // code of the typed amount
+    const char* solide;
+    const char* liquide;
+    double tFusion, tMin, tMax;  // K; no point falls on the melting point
+    double masseMolaire;         // kg/mol
+    double chaleurFusion;        // J/mol
+    double cpSolide, cpLiquide;  // J/(mol K) on either side of the melting point
+    double tolerance;            // J/mol
+};
+
+void PrintTo(const Fusion& f, std::ostream* os) { *os << f.element; }
+
+class FusionDUnMetal : public BaseGeneree, public ::testing::WithParamInterface<Fusion> {};
+
+TEST_P(FusionDUnMetal, MeltsAtItsMeltingPointWithItsHeatOfFusion)
 {
-    calcul.elements = {" e", "Fe"};
-    calcul.moles = {{"Fe1   ", 1.0}};
+    const Fusion& f = GetParam();
+    calcul.elements = {" e", f.element};
+    calcul.moles = {{f.formule, 1.0}};
     calcul.selectionner(dossier);
     std::map<std::string, int> colonne;  // by record name, no species struck out
     int i = 0;
     for (daodb::RsEspeces.MoveFirst(); !daodb::RsEspeces.Eof(); daodb::RsEspeces.MoveNext())
         colonne[daodb::RsEspeces.Field("NOMUSUEL").Text()] = Calculs.PremiereColonneEspece + i++;
-    ASSERT_EQ(colonne.count("Iron (solid)") + colonne.count("Iron (liquid)"), 2u);
-    calcul.conditions({Atm}, 1700, 1900, 10);
+    ASSERT_EQ(colonne.count(f.solide) + colonne.count(f.liquide), 2u);
+    calcul.conditions({Atm}, f.tMin, f.tMax, 10);
     surveillerConservation();
     calcul.lancer();
     ASSERT_TRUE(calcul.messages->shown.empty()) << calcul.messages->shown[0].text;
     EXPECT_LT(conservation, 1e-9);
     const TextGrid& g = Calculs.MSFlexGrid1;
     const auto moles = [&](int r, const char* nom) { return Val(g.TextMatrix(r, colonne.at(nom))); };
-    double avant = 0, apres = 0;  // J/kg at the last point below and the first above 1809 K
+    double avant = 0, apres = 0, tAvant = 0, tApres = 0;  // J/kg and K, last point below and first above
     for (int r = 3; r < g.Rows() - 1; ++r) {
         const double T = Val(g.TextMatrix(r, 0));
         SCOPED_TRACE(T);
-        const bool liquide = T > 1809;
-        EXPECT_NEAR(moles(r, liquide ? "Iron (liquid)" : "Iron (solid)"), 1.0, 1e-3);
-        EXPECT_LT(moles(r, liquide ? "Iron (solid)" : "Iron (liquid)"), 1e-3);
+        const bool liquide = T > f.tFusion;
+        EXPECT_NEAR(moles(r, liquide ? f.liquide : f.solide), 1.0, 1e-3);
+        EXPECT_LT(moles(r, liquide ? f.solide : f.liquide), 1e-3);
         if (r > 3) {
             EXPECT_GT(Val(g.TextMatrix(r, 5)), Val(g.TextMatrix(r - 1, 5)));
         }
-        (liquide ? apres : avant) = liquide && apres ? apres : Val(g.TextMatrix(r, 5));
+        if (!liquide) {
+            avant = Val(g.TextMatrix(r, 5));
+            tAvant = T;
+        } else if (tApres == 0) {
+            apres = Val(g.TextMatrix(r, 5));
+            tApres = T;
+        }
     }
-    // Across one 10 K step: the latent heat plus about 10 K of heat capacity (46 J/(mol K)).
-    EXPECT_NEAR((apres - avant) * 0.055845, 13810 + 460, 700);
+    ASSERT_GT(tApres, 0.0);
+    const double attendu =
+        f.chaleurFusion + f.cpSolide * (f.tFusion - tAvant) + f.cpLiquide * (tApres - f.tFusion);
+    EXPECT_NEAR((apres - avant) * f.masseMolaire, attendu, f.tolerance);
 }
+
+// Heats of fusion: CRC Handbook (iron: JANAF).
+INSTANTIATE_TEST_SUITE_P(
+    Metaux, FusionDUnMetal,
+    ::testing::Values(Fusion{"Fe", "Fe1   ", "Iron (solid)", "Iron (liquid)", 1809, 1700, 1900, 0.055845, 13810, 46, 46, 700},
+                      Fusion{"Mg", "Mg1   ", "Magnesium (solid)", "Magnesium (liquid)", 923, 880, 960, 0.024305, 8480, 32.2, 34.3, 170},
+                      Fusion{"Ag", "Ag1   ", "Silver (solid)", "Silver (liquid)", 1235.08, 1200, 1270, 0.1078682, 11280, 31.9, 33.5, 225},
+                      Fusion{"Mo", "Mo1   ", "Molybdenum (solid)", "Molybdenum (liquid)", 2896, 2850, 2950, 0.09595, 37480, 54.7, 42.6, 750},
+                      Fusion{"W ", "W 1   ", "Tungsten (solid)", "Tungsten (liquid)", 3695, 3640, 3740, 0.18384, 52310, 66.0, 35.6, 1050}),
+    [](const ::testing::TestParamInfo<Fusion>& info) { return std::string(info.param.solide).substr(0, std::string(info.param.solide).find(' ')); });
 
 } // namespace
 } // namespace zorvane::essai

@@ -124,7 +124,9 @@ std::string referenceName(const std::string& key)
         // the part that holds 298.15 K.
         {"Fe(solid)", "Fe(a),below"}, {"Fe(gamma)", "Fe(c)"}, {"Fe(liquid)", "Fe(L)"}, {"Ti(solid)", "Ti(a)"},
         {"Ti(beta)", "Ti(b)"}, {"Ti(liquid)", "Ti(L)"}, {"Cr(solid)", "Cr(cr),above"}, {"Ni(solid)", "Ni(cr),below"},
-        {"Cr(liquid)", "Cr(L)"}, {"Ni(liquid)", "Ni(L)"}, {"Zn(solid)", "Zn(cr)"}, {"Zn(liquid)", "Zn(L)"}};
+        {"Cr(liquid)", "Cr(L)"}, {"Ni(liquid)", "Ni(L)"}, {"Zn(solid)", "Zn(cr)"}, {"Zn(liquid)", "Zn(L)"},
+        {"Mg(solid)", "Mg(cr)"}, {"Mg(liquid)", "Mg(L)"}, {"Ag(solid)", "Ag(cr)"}, {"Ag(liquid)", "Ag(L)"},
+        {"Mo(solid)", "Mo(cr)"}, {"Mo(liquid)", "Mo(L)"}, {"W(solid)", "W(cr)"}, {"W(liquid)", "W(L)"}};
     const auto it = names.find(key);
     if (it != names.end())
         return it->second;
@@ -350,7 +352,9 @@ TEST_F(SpeciesAccuracy, MatchesReferenceWithinTolerances)
         {"Ti(beta)", {{Check::CpLow, Check::H}, "published set for beta titanium: Cp 6 % from the compilation's near the transition"}},
         {"Ni(solid)", {{Check::CpLow, Check::CpRoom}, "published sets: Cp 3.8 % from the compilation's near the Curie peak (631 K)"}},
         {"Zn(solid)", {{Check::CpLow, Check::H, Check::CpRoom}, "Cp linear between the published values at 298.15 K and the triple point: 3.9 % from the compilation's curve"}},
-        {"Zn(liquid)", {{Check::CpLow, Check::H, Check::CpRoom}, "Cp of the 2002 calorimetry (33.4 at the triple point, falling) against the compilation's older constant value: 6 % apart"}}};
+        {"Zn(liquid)", {{Check::CpLow, Check::H, Check::CpRoom}, "Cp of the 2002 calorimetry (33.4 at the triple point, falling) against the compilation's older constant value: 6 % apart"}},
+        {"Ag(solid)", {{Check::CpLow}, "SGTE Gibbs function: Cp 1.2 % above the compilation's at 1100 K and 2.1 % just below the melting point"}},
+        {"Mo(liquid)", {{Check::CpLow, Check::H}, "SGTE heat capacity of the liquid (42.6 J/(mol K)) against the compilation's JANAF value (37.7): 13 % apart"}}};
     for (const auto& d : table) {
         SCOPED_TRACE(d.key);
         const auto it = exceptions.find(d.key);
