@@ -232,12 +232,13 @@ private Q_SLOTS:
         QTest::addColumn<bool>("transport");
         QTest::addColumn<QStringList>("noms");
         QTest::addColumn<QString>("phases");
-        const QStringList tungstene{"Electron", "Tungsten (gas)", "Tungsten ion", "Tungsten ion (2+)",
-                                    "Tungsten ion (3+)"};
+        const QStringList tungstene{"Electron",          "Tungsten (gas)",    "Tungsten ion",
+                                    "Tungsten ion (2+)", "Tungsten ion (3+)", "Tungsten (liquid)",
+                                    "Tungsten (solid)"};
         const QStringList titane{"Electron",          "Titanium (gas)",   "Titanium ion",
                                  "Titanium ion (2+)", "Titanium ion (3+)", "Titanium (liquid)",
                                  "Titanium (solid)",  "Titanium (solid, beta)"};
-        QTest::newRow("W") << 74 << false << tungstene << "GGGGG";
+        QTest::newRow("W") << 74 << false << tungstene << "GGGGGLS";
         QTest::newRow("Ti") << 22 << false << titane << "GGGGGLSS";
         QTest::newRow("Ti with transport") << 22 << true << titane << "GGGGGLSS";
     }
