@@ -14,7 +14,7 @@ struct EnsembleReactions {
     int NbReactions = 0;        // m: reactions, may come out negative with fewer gas species than elements
     int NbEspecesReaction = 0;  // N = m + NbElements once the base species are chosen
     std::vector<int> OrdreEspeces;  // position 1..N -> species index; entry 0 unused
-    Matrix MatriceReactions;    // (position, m + element): atom counts; columns 1..m unused
+    Matrix MatriceReactions;    // (position, m + element): reaction coefficients; columns 1..m unused
     bool BaseComplete = false;  // every element has exactly one base species among the gas species
 };
 
@@ -27,7 +27,10 @@ EnsembleReactions CompterReactions(const Matrix& stoechio, int nbEspecesGaz, int
 
 // Keeps the reaction species whose amount reaches the threshold (or the most abundant one
 // alone when none does), moves the base species behind them, aligns the base of element j at
-// position m + j and fills MatriceReactions. Requires BaseComplete and m > 0.
+// position m + j and fills MatriceReactions. A base atom ten orders of magnitude scarcer than a
+// kept reaction species holding its element gives its place to the most abundant kept species holding that element; the
+// reaction rows are then the coefficients over those bases, and m may fall to 0. Requires
+// BaseComplete and m > 0.
 void ChoisirEspecesDeBase(EnsembleReactions& ensemble, const Matrix& stoechio, int nbElements,
                           std::span<const double> moles, double seuil);
 

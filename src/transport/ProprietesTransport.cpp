@@ -69,6 +69,8 @@ double Reactive(const PointTransport& point, EnsembleReactions& ensemble)
         return 0.0;
     }
     ChoisirEspecesDeBase(ensemble, Systeme.MatriceStoechio, Systeme.NbElements, point.moles, point.seuil);
+    if (ensemble.NbReactions == 0)
+        return 0.0;  // every kept reaction was written into the bases: nothing reacts
     return OuZero(ConductiviteReactive(point, ensemble, Proprietes.HEsp), avertissement::MatriceReactive);
 }
 

@@ -142,10 +142,6 @@ struct CasReference {
     std::vector<double> liste;  // pressures (Pa), or volumes (m3) with `volume`
     double tmin, tmax, pas;     // K
     bool transport = false, gazReel = false, son = false, volume = false, adiabatique = false;
-    // Cells of the results file (line, column, from 1) whose value carries fewer digits than it
-    // prints, so that any change of the iteration's last bits moves them: accepted as they
-    // come, and printed.
-    std::vector<std::pair<std::size_t, std::size_t>> instables = {};
 };
 
 std::ostream& operator<<(std::ostream& os, const CasReference& c) { return os << c.nom; }
@@ -163,18 +159,13 @@ std::vector<CasReference> JeuDeComparaison()
     jeu.push_back({"argon_volumes", Argon, {{"A 1   ", 1.0}}, {0.1, 1.0}, 300, 30000, 1000});
     jeu.back().volume = jeu.back().gazReel = true;
     jeu.push_back({"air", Air, MolesAir, {Atm}, 300, 30000, 300});
-    // The reactive conductivity of air at 1300 K (line 6, column 17) rests on the N atom and the
-    // electron as base species, at 1e-16 and 1e-20 mol: its reaction matrix loses about ten
-    // digits, and a change of 1e-14 in those amounts moves its fourth printed digit.
     jeu.push_back({"air_transport", Air, MolesAir, {Atm}, 300, 30000, 500});
     jeu.back().transport = true;
-    jeu.back().instables = {{6, 17}};
     jeu.push_back({"air_gaz_reel_son", Air, MolesAir, {Atm, 5 * Atm}, 1000, 20000, 1000});
     jeu.back().gazReel = jeu.back().son = true;
     jeu.push_back({"air_argon_transport", {" e", "N ", "O ", "A "},
                    {{"N 2   ", 0.7808}, {"O 2   ", 0.2095}, {"A 1   ", 0.0093}}, {Atm}, 300, 30000, 500});
     jeu.back().transport = true;
-    jeu.back().instables = {{6, 17}};  // as in air
     jeu.push_back({"h2_o2_adiabatique", {" e", "H ", "O "}, {{"H 2   ", 2.0}, {"O 2   ", 1.0}}, {Atm}, 300, 6000, 200});
     jeu.back().adiabatique = true;
     jeu.push_back({"carbone_condense", {" e", "C ", "H ", "O "}, {{"C 1   O 1   ", 1.0}, {"C 1   H 4   ", 0.5}},
@@ -218,11 +209,9 @@ std::vector<std::string> Annexe(const Calcul& calcul)
 }
 
 // Every differing cell of two files, one line each; `dernierChiffre` counts those allowed by
-// the rule, `autres` tells whether any other cell differs outside `instables`.
+// the rule, `autres` tells whether any other cell differs.
 std::vector<std::string> Differences(const std::string& fichier, const std::vector<std::string>& avant,
-                                     const std::vector<std::string>& apres,
-                                     const std::vector<std::pair<std::size_t, std::size_t>>& instables,
-                                     int& dernierChiffre, bool& autres)
+                                     const std::vector<std::string>& apres, int& dernierChiffre, bool& autres)
 {
     std::vector<std::string> lignes;
     if (avant.size() != apres.size()) {
@@ -242,12 +231,9 @@ std::vector<std::string> Differences(const std::string& fichier, const std::vect
             const Ecart e = ComparerCellules(a[c], b[c]);
             if (e == Ecart::Aucun)
                 continue;
-            const bool instable = std::find(instables.begin(), instables.end(), std::pair(r + 1, c + 1)) != instables.end();
             const char* nature = " (last digit)";
             if (e == Ecart::DernierChiffre)
                 ++dernierChiffre;
-            else if (instable)
-                nature = " (accepted: fewer digits than printed)";
             else {
                 autres = true;
                 nature = " (DIFFERENT)";
@@ -311,9 +297,7 @@ TEST_P(JeuComparaison, ResultsMatchTheBaseline)
     int dernierChiffre = 0;
     bool autres = false;
     for (const auto& [nom, lignes] : fichiers)
-        for (const std::string& d :
-             Differences(nom, Lignes(DossierReferences / nom), lignes,
-                         nom == cas.nom + ".txt" ? cas.instables : decltype(cas.instables){}, dernierChiffre, autres))
+        for (const std::string& d : Differences(nom, Lignes(DossierReferences / nom), lignes, dernierChiffre, autres))
             std::cout << d << '\n';
     std::cout << cas.nom << ": " << dernierChiffre << " cell(s) one unit apart in the last digit\n";
     EXPECT_FALSE(autres) << cas.nom << ": cells differ by more than one unit in the last digit (listed above). "

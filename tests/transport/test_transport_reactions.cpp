@@ -2,6 +2,7 @@
 // threshold, the alignment of the base species with the elements, incomplete bases.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <vector>
 
 #include "common/Matrix.h"
@@ -131,6 +132,56 @@ TEST(ConductiviteReactive, IndependentOfSpeciesOrderAndAmountScale)
     EXPECT_GT(reference, 0.0);
     EXPECT_NEAR(calculer({4, 2, 3, 1, 0}, 1.0) / reference, 1.0, 1e-10);
     EXPECT_NEAR(calculer({0, 1, 2, 3, 4}, 7.5) / reference, 1.0, 1e-10);
+}
+
+// Under SF6 the sulfur atom, base of its element, is a trace: written over it the reactions give
+// a matrix of terms in 1 / amount that loses every digit. The present species take its place,
+// and the value is the limit of the well-conditioned sums as the atom's amount goes to zero.
+TEST(ConductiviteReactive, TraceBaseAtomGivesWayToAPresentSpecies)
+{
+    // Elements e, S, F; species e, S, F, F2, SF4, SF6.
+    const std::vector<std::vector<double>> atomes{{1, 0, 0}, {0, 1, 0}, {0, 0, 1}, {0, 0, 2}, {0, 1, 4}, {0, 1, 6}};
+    const std::vector<double> enthalpies{0.0, 2.8e5, 0.8e5, 0.0, -7.6e5, -12.2e5};  // J/mol
+    const int n = 6;
+    Matrix s(n + 2, 5), d(n + 2, n + 2);
+    std::vector<double> h(n + 2, 0.0);
+    for (int p = 1; p <= n; ++p) {
+        for (int j = 1; j <= 3; ++j)
+            s(p, j) = atomes[p - 1][j - 1];
+        h[p] = enthalpies[p - 1];
+        for (int q = 1; q <= n; ++q)
+            d(p, q) = 1e-4 * (1.0 + 0.1 * (p + q));
+    }
+    auto calculer = [&](double soufre, double seuil, EnsembleReactions& e) {
+        const std::vector<double> moles{0, 1e-3, soufre, 0.02, 0.05, 0.01, 1.0, 0};
+        e = CompterReactions(s, n, 3);
+        ChoisirEspecesDeBase(e, s, 3, moles, seuil);
+        PointTransport point;
+        point.T = point.tElectron = 1300.0;
+        point.n = 5.6e24;
+        point.nbGaz = n;
+        point.moles = moles;
+        point.diffusion = &d;
+        return ConductiviteReactive(point, e, h);
+    };
+
+    EnsembleReactions trace;
+    const std::optional<double> lambda = calculer(4e-21, 1e-4, trace);
+    ASSERT_TRUE(lambda.has_value());
+    // Bases e, SF6, F; reactions F2 -> 2 F and SF4 -> SF6 - 2 F.
+    ASSERT_EQ(trace.NbReactions, 2);
+    EXPECT_EQ(std::vector<int>(trace.OrdreEspeces.begin() + 1, trace.OrdreEspeces.begin() + 6),
+              (std::vector<int>{4, 5, 1, 6, 3}));
+    EXPECT_DOUBLE_EQ(trace.MatriceReactions(1, 5), 2.0);
+    EXPECT_DOUBLE_EQ(trace.MatriceReactions(2, 4), 1.0);
+    EXPECT_DOUBLE_EQ(trace.MatriceReactions(2, 5), -2.0);
+
+    EnsembleReactions atome;
+    const std::optional<double> limite = calculer(1e-9, 1e-12, atome);
+    ASSERT_TRUE(limite.has_value());
+    EXPECT_EQ(atome.NbReactions, 3);  // still written over the sulfur atom
+    EXPECT_GT(*lambda, 0.0);
+    EXPECT_NEAR(*lambda / *limite, 1.0, 1e-6);
 }
 
 } // namespace
