@@ -457,7 +457,8 @@ void LancerCalculs()
 {
     Execution.CalculEnCours = true;
     FinDeCalcul fin;
-    transport::OublierAvertissementsTransport();
+    // No transport results nor messages of an earlier run: the initial-mixture row shows none.
+    Transport = TransportResults{};
     const std::string invalide = ConditionsInvalides();
     if (!invalide.empty()) {
         MsgBox(invalide, MsgIcon::Exclamation, TitreApplication);

@@ -172,12 +172,16 @@ void CalculerOmegaPaires(std::span<const ParametresEspece> especes, std::span<co
             const int classe = TypeInteraction(ei.code, ej.code, ei.charge, ej.charge);
             const int ligne = ligneDe[static_cast<std::size_t>(i) * taille + static_cast<std::size_t>(j)];
             try {
-                if (!(ei.masseMolaire > 0.0) || !(ej.masseMolaire > 0.0))
+                if (!(ei.masseMolaire > 0.0) || !(ej.masseMolaire > 0.0)) {
                     paires.Omega.fill(std::numeric_limits<double>::quiet_NaN());  // reported by species
-                else if (ligne >= 0)
+                } else if (ligne >= 0) {
                     EvaluerLignePaire(lignes[static_cast<std::size_t>(ligne)], T, paires.Omega);
-                else
+                } else {
                     IntegralesModele(classe, ei, ej, T, coulomb, paires, SlotsLourds);
+                    // A size left at 0 gives no cross section, and an infinite diffusion.
+                    if (!(paires.Omega[1] > 0.0))
+                        throw std::domain_error("intégrale (1,1) nulle");
+                }
             } catch (const std::domain_error& e) {
                 NonCalculable(ei, ej, e, paires.Omega);
             } catch (const std::invalid_argument& e) {

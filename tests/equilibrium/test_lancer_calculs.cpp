@@ -1,6 +1,7 @@
 // Whole runs of the calculation driver on small species databases built here.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -90,6 +91,38 @@ TEST_F(Argon, EnglishHeadersWithTransportColumns)
     EXPECT_EQ(Champs(lignes[1]).size(), noms.size());
     EXPECT_EQ(Champs(lignes[2]).size(), noms.size());
     EXPECT_EQ(Calculs.PremiereColonneEspece, 21);
+}
+
+// A second run in the same session starts from no transport results: its initial-mixture row
+// is the first run's, not the first run's last point.
+TEST_F(Argon, SecondRunStartsWithoutTheLastTransportResults)
+{
+    calcul.conditions({Atm}, 12000, 12100, 100);
+    Options.CalculTransport = true;
+    calcul.lancer();
+    const std::vector<std::string> premier = calcul.lignesFichier();
+    calcul.lancer();
+    const std::vector<std::string> second = calcul.lignesFichier();
+    ASSERT_GE(premier.size(), 5u);
+    ASSERT_EQ(second.size(), premier.size());
+    EXPECT_EQ(second[2], premier[2]);
+    EXPECT_NE(Champs(premier[4])[11], Champs(premier[2])[11]);  // the points do have an electron density
+}
+
+// The fixture's species have no Lennard-Jones size: their heavy pairs have no cross section,
+// which would make the diffusion infinite and the reactive conductivity absurd (1.9e27 W/(m K)).
+TEST_F(Argon, APairWithoutCrossSectionIsReportedAndItsPropertiesAreZero)
+{
+    calcul.conditions({Atm}, 12000, 12100, 100);
+    Options.CalculTransport = true;
+    calcul.lancer();
+    const std::vector<std::string> lignes = calcul.lignesFichier();
+    ASSERT_GE(lignes.size(), 4u);
+    EXPECT_EQ(Champs(lignes[3])[16], "0.0000E+00");  // reactive conductivity
+    const auto& messages = calcul.messages->shown;
+    EXPECT_TRUE(std::any_of(messages.begin(), messages.end(), [](const Message& m) {
+        return m.text.find("« A 1    » - « A 1    » non calculables (intégrale (1,1) nulle)") != std::string::npos;
+    }));
 }
 
 // The first ionisation against the Saha equation in its thermodynamic form:
