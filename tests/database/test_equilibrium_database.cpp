@@ -190,61 +190,29 @@ TEST_F(BaseGeneree, AirSweepConservesElements)
     EXPECT_EQ(Calculs.MSFlexGrid1.Rows(), 2 + 1 + 119 + 1);
 }
 
-// Metal and silicon vapours in air and argon over the whole range: every point converges,
+// Metal and silicon vapours in air and argon, silica and PTFE vapour, as a user sets them up
+// from the periodic table (the typed amount on the gas of its formula): every point converges,
 // keeps its element totals, and the mixture enthalpy rises with temperature.
-TEST_F(BaseGeneree, VapourMixturesConserveElementsAndHeatUp)
+TEST_F(BaseGeneree, VapourAndCondensedMixturesConserveElementsAndHeatUp)
 {
     struct Cas {
         const char* nom;
         std::vector<std::string> elements;
         std::map<std::string, double> moles;
+        double tmin = 300, tmax = 30000, pas = 250;
+        double conservationMax = 1e-9;
     };
+    // Trace elements converge to about 1e-9 of their own totals.
     const Cas cas[] = {
-        {"air with 5 % Fe", {" e", "N ", "O ", "Fe"}, {{"N 2   ", 0.74}, {"O 2   ", 0.20}, {"Fe1   ", 0.05}}},
-        {"argon with 1 % Cu", {" e", "A ", "Cu"}, {{"A 1   ", 0.99}, {"Cu1   ", 0.01}}},
-        {"argon with 1 % Si", {" e", "A ", "Si"}, {{"A 1   ", 0.99}, {"Si1   ", 0.01}}},
-        {"argon with 0.1 % Na", {" e", "A ", "Na"}, {{"A 1   ", 0.999}, {"Na1   ", 0.001}}},
-        {"argon with 1 % W", {" e", "A ", "W "}, {{"A 1   ", 0.99}, {"W 1   ", 0.01}}},
-        {"argon with 1 % Ti", {" e", "A ", "Ti"}, {{"A 1   ", 0.99}, {"Ti1   ", 0.01}}},
-        {"air with 1 % Ti", {" e", "N ", "O ", "Ti"}, {{"N 2   ", 0.78}, {"O 2   ", 0.21}, {"Ti1   ", 0.01}}},
-    };
-    for (const Cas& c : cas) {
-        SCOPED_TRACE(c.nom);
-        calcul = Calcul{};
-        conservation = 0;
-        calcul.elements = c.elements;
-        calcul.moles = c.moles;
-        calcul.selectionner(dossier);
-        for (const auto& [code, n] : c.moles)
-            ASSERT_GT(calcul.indice(code), 0) << code;
-        calcul.conditions({Atm}, 300, 30000, 250);
-        surveillerConservation();
-        calcul.lancer();
-        EXPECT_TRUE(calcul.messages->shown.empty()) << calcul.messages->shown[0].text;
-        // Trace elements converge to about 1e-9 of their own totals.
-        EXPECT_LT(conservation, 1e-8);
-        const TextGrid& g = Calculs.MSFlexGrid1;
-        ASSERT_EQ(g.Rows(), 2 + 1 + 119 + 1);
-        for (int r = 4; r < g.Rows() - 1; ++r)
-            EXPECT_GT(Val(g.TextMatrix(r, 5)), Val(g.TextMatrix(r - 1, 5))) << g.TextMatrix(r, 0);
-    }
-}
-
-// Silica and PTFE vapour, as a user sets them up from the periodic table (the typed amounts
-// go on gases whose formula no condensed phase shares): every point
-// converges, keeps its element totals, and the mixture enthalpy rises with temperature. Silica
-// stays condensed at low temperature and is all gas by 6000 K.
-TEST_F(BaseGeneree, SilicaAndFluorocarbonRunsConserveElementsAndHeatUp)
-{
-    struct Cas {
-        const char* nom;
-        std::vector<std::string> elements;
-        std::map<std::string, double> moles;
-        double tmin, tmax, pas;
-    };
-    const Cas cas[] = {
+        {"air with 5 % Fe", {" e", "N ", "O ", "Fe"}, {{"N 2   ", 0.74}, {"O 2   ", 0.20}, {"Fe1   ", 0.05}}, 300, 30000, 250, 1e-8},
+        {"argon with 1 % Cu", {" e", "A ", "Cu"}, {{"A 1   ", 0.99}, {"Cu1   ", 0.01}}, 300, 30000, 250, 1e-8},
+        {"argon with 1 % Si", {" e", "A ", "Si"}, {{"A 1   ", 0.99}, {"Si1   ", 0.01}}, 300, 30000, 250, 1e-8},
+        {"argon with 0.1 % Na", {" e", "A ", "Na"}, {{"A 1   ", 0.999}, {"Na1   ", 0.001}}, 300, 30000, 250, 1e-8},
+        {"argon with 1 % W", {" e", "A ", "W "}, {{"A 1   ", 0.99}, {"W 1   ", 0.01}}, 300, 30000, 250, 1e-8},
+        {"argon with 1 % Ti", {" e", "A ", "Ti"}, {{"A 1   ", 0.99}, {"Ti1   ", 0.01}}, 300, 30000, 250, 1e-8},
+        {"air with 1 % Ti", {" e", "N ", "O ", "Ti"}, {{"N 2   ", 0.78}, {"O 2   ", 0.21}, {"Ti1   ", 0.01}}, 300, 30000, 250, 1e-8},
         {"silica", {"Si", "O "}, {{"Si1   O 1   ", 1.0}, {"O 1   ", 1.0}}, 300, 6000, 100},
-        {"C2F4 vapour", {" e", "C ", "F "}, {{"C 2   F 4   ", 1.0}}, 300, 30000, 250},
+        {"C2F4 vapour", {" e", "C ", "F "}, {{"C 2   F 4   ", 1.0}}},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.nom);
@@ -259,7 +227,7 @@ TEST_F(BaseGeneree, SilicaAndFluorocarbonRunsConserveElementsAndHeatUp)
         surveillerConservation();
         calcul.lancer();
         EXPECT_TRUE(calcul.messages->shown.empty()) << calcul.messages->shown[0].text;
-        EXPECT_LT(conservation, 1e-9);
+        EXPECT_LT(conservation, c.conservationMax);
         const TextGrid& g = Calculs.MSFlexGrid1;
         ASSERT_EQ(g.Rows(), 2 + 1 + static_cast<int>(std::floor((c.tmax - c.tmin) / c.pas + 1e-9)) + 1 + 1);
         for (int r = 4; r < g.Rows() - 1; ++r)
