@@ -5,6 +5,7 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <optional>
 #include <vector>
@@ -46,6 +47,63 @@ DecimalDigits decimalDigits(double magnitude, int significant)
     std::from_chars(exponentStart, text.data() + text.size(), exponent);
     d.point = exponent + 1;
     return d;
+}
+
+// Powers of ten from 1e-300 to 1e300, each the nearest double to its value.
+constexpr int PowerMin = -300, PowerMax = 300;
+const std::array<double, PowerMax - PowerMin + 1>& powersOfTen()
+{
+    static const auto table = [] {
+        std::array<double, PowerMax - PowerMin + 1> t{};
+        std::array<char, 8> text{};
+        for (int p = PowerMin; p <= PowerMax; ++p) {
+            const auto end = std::to_chars(text.data() + 2, text.data() + text.size(), p).ptr;
+            text[0] = '1';
+            text[1] = 'e';
+            std::from_chars(text.data(), end, t[static_cast<std::size_t>(p - PowerMin)]);
+        }
+        return t;
+    }();
+    return table;
+}
+
+// The first `count` (1 to 9) significant digits of a positive magnitude as decimalDigits(m, 15)
+// followed by roundTo(count) give them, when one scaled product decides them beyond doubt.
+// y = m 10^p carries a relative error below 2.3e-16 (the power and the product each rounded
+// once), so below 2.3e-7 of the last kept digit; the 15-digit form lies within 0.5e-6 of it
+// (count 9). Away from a half (1e-5 of the kept digit), the 15-digit form and y are on the same
+// side of it and round to the same digits, a carry to the next power of ten included.
+bool fastDigits(double m, int count, DecimalDigits& d)
+{
+    if (count < 1 || count > 9 || !(m >= 1e-280 && m <= 1e280))
+        return false;
+    const auto& powers = powersOfTen();
+    int binaryExponent = 0;
+    std::frexp(m, &binaryExponent);
+    int e10 = static_cast<int>(std::floor((binaryExponent - 1) * 0.30102999566398120));  // within one
+    const double low = powers[static_cast<std::size_t>(count - 1 - PowerMin)];
+    const double high = powers[static_cast<std::size_t>(count - PowerMin)];
+    double y = m * powers[static_cast<std::size_t>(count - 1 - e10 - PowerMin)];
+    if (y >= high) {
+        ++e10;
+        y = m * powers[static_cast<std::size_t>(count - 1 - e10 - PowerMin)];
+    }
+    if (y < low || y >= high)
+        return false;
+    const double whole = std::floor(y);
+    const double rest = y - whole;  // exact: both in the same range below 2^53
+    if (std::fabs(rest - 0.5) < 1e-5)
+        return false;
+    auto digits = static_cast<std::uint64_t>(whole) + (rest > 0.5 ? 1 : 0);
+    d.point = e10 + 1;
+    if (static_cast<double>(digits) == high) {
+        digits /= 10;
+        ++d.point;
+    }
+    d.digits.resize(static_cast<std::size_t>(count));
+    for (int i = count - 1; i >= 0; --i, digits /= 10)
+        d.digits[static_cast<std::size_t>(i)] = static_cast<char>('0' + digits % 10);
+    return true;
 }
 
 // Keeps the first `count` digits (count may be 0 or negative), rounding half away from zero.
@@ -198,16 +256,21 @@ std::string formatMagnitude(double magnitude, const Pattern& p, std::string_view
         magnitude *= 100.0;
 
     // Digits of the number shown, and the exponent when scientific.
-    DecimalDigits d = decimalDigits(magnitude, 15);
+    DecimalDigits d;
     int exponent = 0;
     if (p.scientific) {
         const int integerDigits = p.integerPlaceholders > 0 ? std::max(p.integerZeros, 1) : 0;
-        roundTo(d, std::max(integerDigits + p.fractionDigits, 1));
+        const int count = std::max(integerDigits + p.fractionDigits, 1);
+        if (!fastDigits(magnitude, count, d)) {
+            d = decimalDigits(magnitude, 15);
+            roundTo(d, count);
+        }
         if (d.digits.find_first_not_of('0') != std::string::npos) {
             exponent = d.point - integerDigits;
             d.point = integerDigits;
         }
     } else {
+        d = decimalDigits(magnitude, 15);
         roundTo(d, d.point + p.fractionDigits);
     }
 

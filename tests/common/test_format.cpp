@@ -2,7 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <limits>
+#include <random>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -124,6 +131,88 @@ TEST(Format, NonFiniteValuesDoNotThrow)
     EXPECT_EQ(Format(std::numeric_limits<double>::quiet_NaN(), "0.00000E+00"), "NaN");
     EXPECT_EQ(Format(std::numeric_limits<double>::infinity(), "0.0000E+00"), "Inf");
     EXPECT_EQ(Format(-std::numeric_limits<double>::infinity(), "#000"), "-Inf");
+}
+
+// What the scientific patterns promise, written out plainly: the value's correctly rounded
+// 15-digit form, rounded half away from zero to `count` digits ("d.ddE+xx", "d.E+xx").
+std::string scientificReference(double value, int count)
+{
+    char buffer[64];
+    const auto end = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, 14).ptr;
+    const std::string text(buffer, end);
+    const std::size_t e = text.find('e');
+    std::string digits = text.substr(0, 1) + text.substr(2, e - 2);
+    int exponent = std::stoi(text.substr(e + 1));
+    const bool up = digits[static_cast<std::size_t>(count)] >= '5';
+    digits.resize(static_cast<std::size_t>(count));
+    int i = count - 1;
+    while (up && i >= 0 && digits[static_cast<std::size_t>(i)] == '9')
+        digits[static_cast<std::size_t>(i--)] = '0';
+    if (up && i >= 0)
+        ++digits[static_cast<std::size_t>(i)];
+    if (up && i < 0) {
+        digits.insert(0, "1");
+        digits.resize(static_cast<std::size_t>(count));
+        ++exponent;
+    }
+    std::string exponentText = std::to_string(std::abs(exponent));
+    if (exponentText.size() < 2)
+        exponentText.insert(0, "0");
+    return digits.substr(0, 1) + "." + digits.substr(1) + (exponent < 0 ? "E-" : "E+") + exponentText;
+}
+
+// Values that sit on or next to a rounding boundary of `count` digits, across the whole range,
+// subnormals included, and random bit patterns.
+std::vector<double> hardValues()
+{
+    std::vector<double> values;
+    const auto withNeighbours = [&values](double v) {
+        values.push_back(v);
+        values.push_back(std::nextafter(v, 0.0));
+        if (v < std::numeric_limits<double>::max())
+            values.push_back(std::nextafter(v, std::numeric_limits<double>::infinity()));
+    };
+    const char* mantissas[] = {"1.2345", "9.999995", "9.9999995", "9.99995", "1.0000005", "1.000005",
+                               "2.5", "9.5", "1", "1.5", "7.0000005", "6.0221405", "3.3971065",
+                               "9.99999999999999", "9.999999999999995", "1.00000000000005"};
+    for (const char* m : mantissas)
+        for (int e = -323; e <= 308; ++e) {
+            const std::string text = std::string(m) + "e" + std::to_string(e);
+            double v = 0;
+            std::from_chars(text.data(), text.data() + text.size(), v);
+            if (v > 0 && std::isfinite(v))
+                withNeighbours(v);
+        }
+    for (double v = 1; v < 1e9; v *= 2)
+        withNeighbours(v);
+    withNeighbours(std::numeric_limits<double>::denorm_min());
+    withNeighbours(std::numeric_limits<double>::min());
+    withNeighbours(std::numeric_limits<double>::max());
+    std::mt19937_64 random(21);
+    for (int k = 0; k < 40000; ++k) {
+        const std::uint64_t bits = random() & 0x7fefffffffffffffULL;
+        double v = 0;
+        std::memcpy(&v, &bits, sizeof v);
+        if (v > 0)
+            values.push_back(v);
+    }
+    return values;
+}
+
+TEST(Format, ScientificDigitsAreTheHalfAwayRoundingOfTheFifteenDigitForm)
+{
+    const std::vector<double> values = hardValues();
+    for (int count = 1; count <= 10; ++count) {
+        const std::string pattern = "0." + std::string(static_cast<std::size_t>(count - 1), '0') + "E+00";
+        int faults = 0;
+        for (double v : values) {
+            const std::string expected = scientificReference(v, count);
+            const std::string got = Format(v, pattern);
+            if (got != expected && ++faults <= 5)
+                ADD_FAILURE() << "Format(" << v << ", \"" << pattern << "\") = " << got << ", expected " << expected;
+        }
+        EXPECT_EQ(faults, 0) << pattern;
+    }
 }
 
 struct GeneralCase {
