@@ -165,6 +165,7 @@ struct Pattern {
     bool exponentPlus = false;
     bool grouping = false;
     bool percent = false;
+    std::size_t tokensLength = 0;  // the texts of all tokens together
 };
 
 bool isPlaceholder(char c) { return c == '0' || c == '#'; }
@@ -220,6 +221,8 @@ Pattern parsePattern(std::string_view text)
         }
     }
     p.exponentZeros = std::max(p.exponentZeros, 1);
+    for (const Token& t : p.tokens)
+        p.tokensLength += t.text.size();
     return p;
 }
 
@@ -236,17 +239,19 @@ std::string grouped(const std::string& digits)
 }
 
 // The digits of `text` dealt to `count` placeholders right to left, the leftmost one taking
-// whatever remains: appends to `out` the share of placeholder `slot` (0 = leftmost).
-void appendSlot(std::string& out, std::string_view text, int count, int slot)
+// whatever remains: writes at `out` the share of placeholder `slot` (0 = leftmost) and returns
+// the end of what it wrote.
+char* writeSlot(char* out, std::string_view text, int count, int slot)
 {
     const int length = static_cast<int>(text.size());
     const int rest = length - (count - 1);  // what the leftmost placeholder takes
     if (slot == 0) {
         if (rest > 0)
-            out.append(text.substr(0, static_cast<std::size_t>(rest)));
+            out = std::copy_n(text.data(), rest, out);
     } else if (rest + slot - 1 >= 0) {
-        out.push_back(text[static_cast<std::size_t>(rest + slot - 1)]);
+        *out++ = text[static_cast<std::size_t>(rest + slot - 1)];
     }
+    return out;
 }
 
 // `prefix` ("-" or nothing) starts the text.
@@ -273,56 +278,70 @@ std::string formatMagnitude(double magnitude, const Pattern& p, std::string_view
         d = decimalDigits(magnitude, 15);
         roundTo(d, d.point + p.fractionDigits);
     }
+    const int length = static_cast<int>(d.digits.size());
 
+    // The digits before the point (those past the kept ones are zeros), without leading zeros,
+    // then padded to the pattern's zeros.
     std::string integer;
-    for (int place = d.point - 1; place >= 0; --place)
-        integer.push_back(digitAt(d, place));
+    if (d.point > 0) {
+        const int kept = std::min(d.point, length);
+        integer.assign(d.digits, 0, static_cast<std::size_t>(kept));
+        integer.append(static_cast<std::size_t>(d.point - kept), '0');
+    }
     integer.erase(0, integer.find_first_not_of('0'));
     if (static_cast<int>(integer.size()) < p.integerZeros)
         integer.insert(0, static_cast<std::size_t>(p.integerZeros) - integer.size(), '0');
     if (p.grouping)
         integer = grouped(integer);
 
-    std::string fraction;
-    for (int place = -1; place >= -p.fractionDigits; --place)
-        fraction.push_back(digitAt(d, place));
-    while (static_cast<int>(fraction.size()) > p.fractionZeros && fraction.back() == '0')
-        fraction.pop_back();
+    // The decimals, without the trailing zeros the pattern does not require.
+    std::string fraction(static_cast<std::size_t>(p.fractionDigits), '0');
+    for (int i = 0; i < p.fractionDigits; ++i)
+        if (const int index = d.point + i; index >= 0 && index < length)
+            fraction[static_cast<std::size_t>(i)] = d.digits[static_cast<std::size_t>(index)];
+    std::size_t fractionLength = fraction.size();
+    while (static_cast<int>(fractionLength) > p.fractionZeros && fraction[fractionLength - 1] == '0')
+        --fractionLength;
 
-    std::string exponentText = std::to_string(std::abs(exponent));
-    if (static_cast<int>(exponentText.size()) < p.exponentZeros)
-        exponentText.insert(0, static_cast<std::size_t>(p.exponentZeros) - exponentText.size(), '0');
+    std::array<char, 12> exponentDigits{};
+    const char* const exponentEnd =
+        std::to_chars(exponentDigits.data(), exponentDigits.data() + exponentDigits.size(), std::abs(exponent)).ptr;
+    const auto exponentLength = static_cast<int>(exponentEnd - exponentDigits.data());
+    std::string exponentText(static_cast<std::size_t>(std::max(p.exponentZeros - exponentLength, 0)), '0');
+    exponentText.append(exponentDigits.data(), static_cast<std::size_t>(exponentLength));
 
+    // Every token writes at most its own text, the digits it stands for and a sign.
+    std::string out(prefix.size() + p.tokensLength + integer.size() + fractionLength + exponentText.size() + 1, '\0');
+    char* w = std::copy(prefix.begin(), prefix.end(), out.data());
     int integerIndex = 0, exponentIndex = 0;
     std::size_t fractionIndex = 0;
-    std::string out(prefix);
-    out.reserve(prefix.size() + p.tokens.size() + integer.size() + exponentText.size() + 1);
     for (const Token& t : p.tokens) {
         switch (t.kind) {
         case Token::IntegerDigit:
-            appendSlot(out, integer, p.integerPlaceholders, integerIndex++);
+            w = writeSlot(w, integer, p.integerPlaceholders, integerIndex++);
             break;
         case Token::FractionDigit:
-            if (fractionIndex < fraction.size())
-                out.push_back(fraction[fractionIndex]);
+            if (fractionIndex < fractionLength)
+                *w++ = fraction[fractionIndex];
             ++fractionIndex;
             break;
         case Token::ExponentDigit:
-            appendSlot(out, exponentText, p.exponentPlaceholders, exponentIndex++);
+            w = writeSlot(w, exponentText, p.exponentPlaceholders, exponentIndex++);
             break;
         case Token::Exponent:
-            out += t.text;
+            w = std::copy(t.text.begin(), t.text.end(), w);
             if (exponent < 0)
-                out.push_back('-');
+                *w++ = '-';
             else if (p.exponentPlus)
-                out.push_back('+');
+                *w++ = '+';
             break;
         case Token::Point:
         case Token::Literal:
-            out += t.text;
+            w = std::copy(t.text.begin(), t.text.end(), w);
             break;
         }
     }
+    out.resize(static_cast<std::size_t>(w - out.data()));
     return out;
 }
 
