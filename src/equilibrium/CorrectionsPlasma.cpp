@@ -16,8 +16,8 @@ using constants::R;
 
 struct TravailCorrections {
     std::vector<int> gaz, condenses;   // species not struck out, by phase
-    // Every species, struck out or not, by phase class: each phase total is its own running sum.
-    std::vector<int> parPhase[ChemicalSystem::NbPhases + 1];
+    // Every species of a phase class, struck out or not: each phase total is its own running sum.
+    std::vector<int> avecPhase;
     std::vector<double> HEspIdeale;    // J/mol, species functions of the point
     std::vector<double> SommeB;        // sum_j n_j B_ij (m3), gas species
     std::vector<double> SommeTdBdT;    // sum_j n_j T dB_ij/dT (m3), gas species
@@ -62,10 +62,7 @@ void TotauxPhases(float (&phase)[ChemicalSystem::NbPhases + 2])
             me[i] = PlancherMoles;
         total += n[i];
     }
-    for (int k = 1; k <= ChemicalSystem::NbPhases; ++k) {
-        phase[k] = SommePhase(k, n);
-        m.MolesPhase[k] = phase[k];
-    }
+    SommesPhases(n, phase);
     m.MolesTotales = total;
 }
 
@@ -138,14 +135,18 @@ void Evaluer(double P, double T, const float (&phase)[ChemicalSystem::NbPhases +
 
 } // namespace
 
-float SommePhase(int classe, const double* quantites)
+void SommesPhases(const double* quantites, float (&phase)[ChemicalSystem::NbPhases + 2])
 {
-    float somme = 0;  // a local running sum: the chain of roundings stays in a register
-    for (int i : travailCorrections.parPhase[classe])
-        somme = static_cast<float>(somme + quantites[i]);
-    if (std::isinf(somme))
-        throw std::overflow_error("Overflow: phase amount beyond the single-precision range");
-    return somme;
+    const int* classe = Systeme.ClasseEspece.data();
+    float somme[ChemicalSystem::NbPhases + 2] = {};  // running sums in one pass over the species
+    for (int i : travailCorrections.avecPhase)
+        somme[classe[i]] = static_cast<float>(somme[classe[i]] + quantites[i]);
+    for (int k = 1; k <= ChemicalSystem::NbPhases; ++k) {
+        if (std::isinf(somme[k]))
+            throw std::overflow_error("Overflow: phase amount beyond the single-precision range");
+        phase[k] = somme[k];
+        Melange.MolesPhase[k] = somme[k];
+    }
 }
 
 void PreparerCorrectionsPlasma()
@@ -153,14 +154,13 @@ void PreparerCorrectionsPlasma()
     const ChemicalSystem& s = Systeme;
     travailCorrections.gaz.clear();
     travailCorrections.condenses.clear();
-    for (std::vector<int>& liste : travailCorrections.parPhase)
-        liste.clear();
+    travailCorrections.avecPhase.clear();
     for (int i = 1; i <= s.NbEspeces; ++i) {
         const int classe = s.ClasseEspece[i];
         if (!s.EspeceExclue[i])
             (classe == 1 ? travailCorrections.gaz : travailCorrections.condenses).push_back(i);
         if (classe >= 1 && classe <= ChemicalSystem::NbPhases)
-            travailCorrections.parPhase[classe].push_back(i);
+            travailCorrections.avecPhase.push_back(i);
     }
     const auto taille = static_cast<std::size_t>(Systeme.NbEspeces + 2);
     travailCorrections.HEspIdeale.assign(taille, 0.0);

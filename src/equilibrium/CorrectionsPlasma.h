@@ -1,15 +1,19 @@
 #pragma once
 // The reduced Gibbs energy of the mixture that the equilibrium iteration minimises, with the
 // second-virial correction of the gas and the electron taken at its own temperature.
+#include "data/SharedState.h"
+
 namespace zorvane {
 
 // Sizes the working arrays and lists the species not struck out, by phase; once per run (and
 // again whenever the system changes).
 void PreparerCorrectionsPlasma();
 
-// Single-precision sum of `quantites` over the species of phase class `classe` (1..4), in
-// species order, as the phase totals are kept; an overflow raises std::overflow_error.
-float SommePhase(int classe, const double* quantites);
+// Single-precision sums of `quantites` over the species of each phase class (1..4), each in
+// species order, as the phase totals are kept: stored class by class in `phase` and
+// Melange.MolesPhase; a sum that overflows raises std::overflow_error, the classes before it
+// being stored.
+void SommesPhases(const double* quantites, float (&phase)[ChemicalSystem::NbPhases + 2]);
 
 // Keeps the species enthalpies the species functions have just given (ideal gas), so that each
 // evaluation applies one real-gas correction to them; once per point, after those functions.

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <random>
 #include <stdexcept>
+#include <type_traits>
 #include <vector>
 
 #include "common/Matrix.h"
@@ -72,8 +73,8 @@ void SommesIterat()
             me[i] = PlancherMoles;
         somme += me[i];
     }
-    for (int k = 1; k <= ChemicalSystem::NbPhases; ++k)
-        Melange.MolesPhase[k] = SommePhase(k, me);
+    float phase[ChemicalSystem::NbPhases + 2];
+    SommesPhases(me, phase);
     Melange.SommeMolesEquilibre = somme;
 }
 
@@ -97,12 +98,29 @@ bool GazSignificatif()
     return (gaz + static_cast<float>(p[2]) + static_cast<float>(p[3])) / 1000.0f < gaz;
 }
 
+// Calls f with the element count, as a constant known when compiling for the usual counts (the
+// loops over the elements are then unrolled), as an int otherwise.
+template <typename F>
+decltype(auto) SelonNbElements(int N, F&& f)
+{
+    switch (N) {
+    case 1: return f(std::integral_constant<int, 1>{});
+    case 2: return f(std::integral_constant<int, 2>{});
+    case 3: return f(std::integral_constant<int, 3>{});
+    case 4: return f(std::integral_constant<int, 4>{});
+    case 5: return f(std::integral_constant<int, 5>{});
+    case 6: return f(std::integral_constant<int, 6>{});
+    default: return f(N);
+    }
+}
+
 // The system in the element potentials pi_j and the total-amount factor u (x(N+1)):
 // sum_k (sum_i n_i a_ij a_ik) pi_k + b_j u = B_j + sum_i a_ij g_i,  sum_j b_j pi_j = sum_i g_i.
-void ConstruireSysteme()
+// NbElements is an int or an integral constant.
+template <typename NbElements>
+void ConstruireSysteme(NbElements N)
 {
     const ChemicalSystem& s = Systeme;
-    const int N = s.NbElements;
     const int nb = s.NbEspeces;
     Matrix& A = travailIteration.A;
     std::vector<double>& b = travailIteration.b;
@@ -139,10 +157,10 @@ void ConstruireSysteme()
 
 // New amounts from the solution; returns the largest fraction of the step that keeps every
 // amount positive, and whether some amount would cross zero.
-double PasComplet(bool& traverseZero)
+template <typename NbElements>
+double PasComplet(NbElements N, bool& traverseZero)
 {
     const ChemicalSystem& s = Systeme;
-    const int N = s.NbElements;
     const double* x = travailIteration.x.data();
     const double* n = Melange.Moles.data();
     const double* g = Melange.EnthalpieLibreEsp.data();
@@ -300,7 +318,7 @@ BilanIteration IterationEquilibre(double T, int limite)
             else
                 CorrectionsPlasmaTotauxFaits(c.Pression, T, objectif);
             Verifie(objectif);
-            ConstruireSysteme();
+            SelonNbElements(N, [](auto n) { ConstruireSysteme(n); });
             if (!c.ModeReactif)
                 break;
 
@@ -311,7 +329,7 @@ BilanIteration IterationEquilibre(double T, int limite)
             for (int j = 1; j <= N + 1; ++j)
                 Verifie(travailIteration.x[j]);
             bool traverseZero = false;
-            double lambda = PasComplet(traverseZero);
+            double lambda = SelonNbElements(N, [&traverseZero](auto n) { return PasComplet(n, traverseZero); });
             bool amortir = traverseZero;
 
             Suite suite = Suite::DemiPas;
