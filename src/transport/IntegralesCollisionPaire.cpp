@@ -88,6 +88,7 @@ void Ranger(int classe, int i, int j, PairData& paires)
         table(i, j, 2) = omega[6];  // (2,2)
         table(i, j, 3) = omega[2];  // (1,2)
         table(i, j, 4) = omega[3];  // (1,3)
+        table(i, j, 5) = 0;         // unused: every slot is written, so no clearing between points
     }
 }
 

@@ -33,7 +33,7 @@ void IntegralesModelePaire(const ParametresEspece& ei, const ParametresEspece& e
 // pairs. A pair uses the first row of `lignes` whose code1 and code2 are the codes of i and j
 // in that order; the others use the model of their class. Fills paires.OmegaPaires(i, j, k)
 // for k = 1..5 (electron pairs: (1,1)..(1,5); heavy pairs: (1,1), (2,2), (1,2), (1,3) and
-// k = 5 untouched) and its mirror (j, i, k); OmegaEE22..24 for the electron-electron pair;
+// k = 5 set to 0) and its mirror (j, i, k); OmegaEE22..24 for the electron-electron pair;
 // Tebulition1, Tebulition2 and Omega keep the last pair's values (of a Lennard-Jones heavy
 // pair, the slots stored). OmegaPaires must already be
 // dimensioned for n species (std::out_of_range otherwise). A pair whose integrals cannot be

@@ -86,7 +86,9 @@ double LongueurDebye(double T, double ne)
 void CalculerDiffusionBinaire(double T, double tElectron, double n, std::span<const double> masses,
                               const OmegaTable& omega, int nbGaz, int indexElectron, Matrix& d)
 {
-    d.resize(nbGaz + 2, nbGaz + 2);
+    const auto taille = static_cast<std::size_t>(nbGaz + 2);
+    if (d.rows() != taille || d.cols() != taille)
+        d.resize(taille, taille);
     for (int i = 1; i <= nbGaz; ++i)
         for (int j = i; j <= nbGaz; ++j) {
             const double mi = masses[i], mj = masses[j];
@@ -106,17 +108,27 @@ void ProprietesTransport(double T, double P, const EtapeCollisions& collisions)
 
     const int nbGaz = systeme.NbEspecesPhase[1];
     systeme.NbEspecesGaz = nbGaz;
-    resultats.DiffusionBinaire.resize(nbGaz + 2, nbGaz + 2);
-    Paires.OmegaPaires.dimension(nbGaz);
+    // A computed point writes every entry of both tables that it reads: they are cleared only
+    // when their size changes, or when the point has no transport properties.
+    const auto effacer = [nbGaz, &resultats] {
+        resultats.DiffusionBinaire.resize(nbGaz + 2, nbGaz + 2);
+        Paires.OmegaPaires.dimension(nbGaz);
+    };
+    const auto taille = static_cast<std::size_t>(nbGaz + 2);
+    if (resultats.DiffusionBinaire.rows() != taille || resultats.DiffusionBinaire.cols() != taille
+        || Paires.OmegaPaires.dimensionEspeces() != nbGaz + 2)
+        effacer();
     resultats.SeuilMoles = 1e21 * PlancherMoles;
 
     if (GazInsuffisant(melange.MolesPhase)) {
+        effacer();
         AnnulerResultats(resultats);
         MsgBox("Moles en phase gazeuse inférieures à 1/1000 des moles du système");
         return;
     }
     const double volume = Conditions.Volume;  // m3
     if (!(volume > 0.0) || !(melange.MolesTotales > 0.0)) {
+        effacer();
         AnnulerResultats(resultats);
         AvertirUneFois(avertissement::VolumeNul);
         return;

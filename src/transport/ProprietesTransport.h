@@ -19,7 +19,8 @@ double LongueurDebye(double T, double ne);
 // Binary diffusion coefficients (m2/s) of the gas species 1..nbGaz in the first
 // approximation, D = (3/16) sqrt(2 R T (Mi + Mj) / (pi Mi Mj)) / (n Omega11), with the factor
 // sqrt(Te / T) for every pair of the electron (species indexElectron, 0 without). n: total
-// number density (1/m3); masses in kg/mol. d is reallocated 0..nbGaz+1, zero-filled.
+// number density (1/m3); masses in kg/mol. d is sized 0..nbGaz+1 (zero-filled when its size
+// changes); its entries 1..nbGaz are all written.
 void CalculerDiffusionBinaire(double T, double tElectron, double n, std::span<const double> masses,
                               const OmegaTable& omega, int nbGaz, int indexElectron, Matrix& d);
 
