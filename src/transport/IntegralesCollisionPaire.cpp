@@ -92,25 +92,6 @@ void Ranger(int classe, int i, int j, PairData& paires)
     }
 }
 
-// For every pair i <= j, the position in `lignes` of its fitted row, -1 when none; the first
-// row of a pair wins. Built once per point instead of a scan of the table per pair.
-std::vector<int> IndexerLignes(std::span<const ParametresEspece> especes, std::span<const LignePaire> lignes, int n)
-{
-    const auto taille = static_cast<std::size_t>(n + 1);
-    std::vector<int> index(taille * taille, -1);
-    for (std::size_t r = 0; r < lignes.size(); ++r)
-        for (int i = 1; i <= n; ++i) {
-            if (especes[i].code != lignes[r].code1)
-                continue;
-            for (int j = i; j <= n; ++j) {
-                int& position = index[static_cast<std::size_t>(i) * taille + static_cast<std::size_t>(j)];
-                if (position < 0 && especes[j].code == lignes[r].code2)
-                    position = static_cast<int>(r);
-            }
-        }
-    return index;
-}
-
 // A pair whose data are out of their domain gets NaN integrals, so that every property that
 // involves it comes out not computable (0 and a message) while the others are computed.
 void NonCalculable(const ParametresEspece& ei, const ParametresEspece& ej, const std::exception& e, OmegaSlots& omega)
@@ -152,8 +133,41 @@ void IntegralesModelePaire(const ParametresEspece& ei, const ParametresEspece& e
                      TousLesSlots);
 }
 
+PlanPaires PlanifierPaires(std::span<const ParametresEspece> especes, std::span<const LignePaire> lignes)
+{
+    const int n = static_cast<int>(especes.size()) - 1;
+    PlanPaires plan;
+    if (n < 1)
+        return plan;
+    const auto taille = static_cast<std::size_t>(n + 1);
+    plan.ligne.assign(taille * taille, -1);
+    plan.classe.assign(taille * taille, 0);
+    for (std::size_t r = 0; r < lignes.size(); ++r)
+        for (int i = 1; i <= n; ++i) {
+            if (especes[i].code != lignes[r].code1)
+                continue;
+            for (int j = i; j <= n; ++j) {
+                int& position = plan.ligne[static_cast<std::size_t>(i) * taille + static_cast<std::size_t>(j)];
+                if (position < 0 && especes[j].code == lignes[r].code2)
+                    position = static_cast<int>(r);
+            }
+        }
+    for (int i = 1; i <= n; ++i)
+        for (int j = i; j <= n; ++j)
+            plan.classe[static_cast<std::size_t>(i) * taille + static_cast<std::size_t>(j)] =
+                TypeInteraction(especes[i].code, especes[j].code, especes[i].charge, especes[j].charge);
+    return plan;
+}
+
 void CalculerOmegaPaires(std::span<const ParametresEspece> especes, std::span<const LignePaire> lignes,
                          double T, double longueurDebye, double tElectron, PairData& paires)
+{
+    CalculerOmegaPaires(especes, lignes, PlanifierPaires(especes, lignes), T, longueurDebye, tElectron, paires);
+}
+
+void CalculerOmegaPaires(std::span<const ParametresEspece> especes, std::span<const LignePaire> lignes,
+                         const PlanPaires& plan, double T, double longueurDebye, double tElectron,
+                         PairData& paires)
 {
     const int n = static_cast<int>(especes.size()) - 1;
     if (n < 1)
@@ -161,17 +175,19 @@ void CalculerOmegaPaires(std::span<const ParametresEspece> especes, std::span<co
     if (paires.OmegaPaires.dimensionEspeces() < n + 2)
         throw std::out_of_range("OmegaPaires is not dimensioned for the gas species");
 
-    const std::vector<int> ligneDe = IndexerLignes(especes, lignes, n);
-    CoulombDuPoint coulomb(longueurDebye, tElectron);
     const auto taille = static_cast<std::size_t>(n + 1);
+    if (plan.ligne.size() != taille * taille || plan.classe.size() != taille * taille)
+        throw std::invalid_argument("the pair plan is not that of these species");
+    CoulombDuPoint coulomb(longueurDebye, tElectron);
     for (int i = 1; i <= n; ++i) {
         const ParametresEspece& ei = especes[i];
         paires.Tebulition1 = ei.echelleTeb;
         for (int j = i; j <= n; ++j) {
             const ParametresEspece& ej = especes[j];
             paires.Tebulition2 = ej.echelleTeb;
-            const int classe = TypeInteraction(ei.code, ej.code, ei.charge, ej.charge);
-            const int ligne = ligneDe[static_cast<std::size_t>(i) * taille + static_cast<std::size_t>(j)];
+            const std::size_t paire = static_cast<std::size_t>(i) * taille + static_cast<std::size_t>(j);
+            const int classe = plan.classe[paire];
+            const int ligne = plan.ligne[paire];
             try {
                 if (!(ei.masseMolaire > 0.0) || !(ej.masseMolaire > 0.0)) {
                     paires.Omega.fill(std::numeric_limits<double>::quiet_NaN());  // reported by species
@@ -227,6 +243,7 @@ DonneesCollisions LireDonneesCollisions(Recordset& especes, Recordset& lignesPai
                 donnees.lignes.push_back(LireLignePaire(lignesPaires, colonnes));
         }
     }
+    donnees.plan = PlanifierPaires(parametres, donnees.lignes);
     return donnees;
 }
 
@@ -242,7 +259,8 @@ void IntegralesCollisionPaire(const DonneesCollisions& donnees, double T)
         if (!connue)
             AvertirUneFois(avertissement::EspeceSansMasse(parametres[i].code));
     }
-    CalculerOmegaPaires(parametres, donnees.lignes, T, Transport.LongueurDebye, Conditions.TElectron, Paires);
+    CalculerOmegaPaires(parametres, donnees.lignes, donnees.plan, T, Transport.LongueurDebye, Conditions.TElectron,
+                        Paires);
 }
 
 void IntegralesCollisionPaire(double T, double /*P*/, Recordset& especes, Recordset& lignesPaires)

@@ -43,12 +43,26 @@ void IntegralesModelePaire(const ParametresEspece& ei, const ParametresEspece& e
 void CalculerOmegaPaires(std::span<const ParametresEspece> especes, std::span<const LignePaire> lignes,
                          double T, double longueurDebye, double tElectron, PairData& paires);
 
+// The fitted row (-1 when none) and the interaction class of every pair i <= j of especes[1..n],
+// at i * (n + 1) + j: they depend on the species and the rows only, so a run finds them once.
+struct PlanPaires {
+    std::vector<int> ligne;
+    std::vector<int> classe;
+};
+PlanPaires PlanifierPaires(std::span<const ParametresEspece> especes, std::span<const LignePaire> lignes);
+
+// The same with the plan of these species and rows.
+void CalculerOmegaPaires(std::span<const ParametresEspece> especes, std::span<const LignePaire> lignes,
+                         const PlanPaires& plan, double T, double longueurDebye, double tElectron,
+                         PairData& paires);
+
 // What the pair loop reads of the records: the parameters of the first NbEspecesGaz records
 // of `especes` (the gas species, entry 0 unused) and the rows of `lignesPaires` (the pair
 // table) between two of them. Moves the cursors of both recordsets.
 struct DonneesCollisions {
     std::vector<ParametresEspece> especes;
     std::vector<LignePaire> lignes;
+    PlanPaires plan;  // of especes and lignes
 };
 DonneesCollisions LireDonneesCollisions(Recordset& especes, Recordset& lignesPaires);
 
