@@ -311,8 +311,12 @@ std::string formatMagnitude(double magnitude, const Pattern& p, std::string_view
     exponentText.append(exponentDigits.data(), static_cast<std::size_t>(exponentLength));
 
     // Every token writes at most its own text, the digits it stands for and a sign.
-    std::string out(prefix.size() + p.tokensLength + integer.size() + fractionLength + exponentText.size() + 1, '\0');
-    char* w = std::copy(prefix.begin(), prefix.end(), out.data());
+    // Written on the stack unless it is long, so that a short text costs no allocation.
+    const std::size_t bound = prefix.size() + p.tokensLength + integer.size() + fractionLength + exponentText.size() + 1;
+    std::array<char, 96> local;
+    std::string large;
+    char* const start = bound <= local.size() ? local.data() : (large.resize(bound), large.data());
+    char* w = std::copy(prefix.begin(), prefix.end(), start);
     int integerIndex = 0, exponentIndex = 0;
     std::size_t fractionIndex = 0;
     for (const Token& t : p.tokens) {
@@ -341,8 +345,7 @@ std::string formatMagnitude(double magnitude, const Pattern& p, std::string_view
             break;
         }
     }
-    out.resize(static_cast<std::size_t>(w - out.data()));
-    return out;
+    return std::string(start, w);
 }
 
 // Splits a pattern at the ";" that stand outside quotes and escapes.
