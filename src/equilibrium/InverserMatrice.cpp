@@ -71,6 +71,28 @@ bool Eliminer(Matrix& A, double* rhs, int* colonne, TailleSysteme n)
     return true;
 }
 
+// Pivot search of the full-pivoting elimination: the first largest magnitude, in row-then-column
+// order, among the rows and columns not yet used; irow and icol keep their values when every
+// candidate is 0. False when a column has been used twice (the matrix is singular).
+bool ChercherPivot(const Matrix& A, int n, const int* ipiv, int& irow, int& icol)
+{
+    double big = 0;
+    for (int j = 1; j <= n; ++j) {
+        if (ipiv[j] == 1)
+            continue;
+        for (int k = 1; k <= n; ++k) {
+            if (ipiv[k] > 1)
+                return false;
+            if (ipiv[k] == 0 && std::fabs(A(j, k)) > big) {
+                big = std::fabs(A(j, k));
+                irow = j;
+                icol = k;
+            }
+        }
+    }
+    return true;
+}
+
 } // namespace
 
 void EspaceGaussJordan::dimensionner(int n)
@@ -101,22 +123,9 @@ void InverserMatrice(Matrix& A, double& det, const std::vector<double>& b, std::
     det = 1;
     int irow = 0, icol = 0;
     for (int i = 1; i <= n; ++i) {
-        // Pivot search: the first largest magnitude in row-then-column order.
-        double big = 0;
-        for (int j = 1; j <= n; ++j) {
-            if (ipiv[j] == 1)
-                continue;
-            for (int k = 1; k <= n; ++k) {
-                if (ipiv[k] > 1) {
-                    ok = false;
-                    return;
-                }
-                if (ipiv[k] == 0 && std::fabs(A(j, k)) > big) {
-                    big = std::fabs(A(j, k));
-                    irow = j;
-                    icol = k;
-                }
-            }
+        if (!ChercherPivot(A, n, ipiv, irow, icol)) {
+            ok = false;
+            return;
         }
         ++ipiv[icol];
         indxr[i] = irow;
@@ -174,21 +183,9 @@ void DeterminantMatrice(Matrix& A, double& det, int n, bool& ok)
     det = 1;
     int irow = 0, icol = 0;
     for (int i = 1; i <= n; ++i) {
-        double big = 0;
-        for (int j = 1; j <= n; ++j) {
-            if (ipiv[j] == 1)
-                continue;
-            for (int k = 1; k <= n; ++k) {
-                if (ipiv[k] > 1) {
-                    ok = false;
-                    return;
-                }
-                if (ipiv[k] == 0 && std::fabs(A(j, k)) > big) {
-                    big = std::fabs(A(j, k));
-                    irow = j;
-                    icol = k;
-                }
-            }
+        if (!ChercherPivot(A, n, ipiv.data(), irow, icol)) {
+            ok = false;
+            return;
         }
         ++ipiv[icol];
         if (irow != icol) {
