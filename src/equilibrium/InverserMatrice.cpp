@@ -93,6 +93,32 @@ bool ChercherPivot(const Matrix& A, int n, const int* ipiv, int& irow, int& icol
     return true;
 }
 
+// Brings the pivot (irow, icol) onto the diagonal, a row exchange turning the sign of det,
+// multiplies det by it and divides its row by it (rhs, when given, follows the row); false when
+// the pivot is zero.
+bool PoserPivot(Matrix& A, int n, int irow, int icol, double& det, double* rhs)
+{
+    if (irow != icol) {
+        det = -det;
+        for (int l = 1; l <= n; ++l)
+            std::swap(A(irow, l), A(icol, l));
+        if (rhs)
+            std::swap(rhs[irow], rhs[icol]);
+    }
+    const double pivot = A(icol, icol);
+    if (icol == 0 || PivotNul(pivot))
+        return false;
+    PoserSiFini(det, pivot * det);
+    const double inverse = 1 / pivot;
+    double* ligne = A.row(icol);
+    ligne[icol] = 1;
+    for (int l = 1; l <= n; ++l)
+        PoserSiFini(ligne[l], ligne[l] * inverse);
+    if (rhs)
+        PoserSiFini(rhs[icol], rhs[icol] * inverse);
+    return true;
+}
+
 } // namespace
 
 void EspaceGaussJordan::dimensionner(int n)
@@ -130,24 +156,11 @@ void InverserMatrice(Matrix& A, double& det, const std::vector<double>& b, std::
         ++ipiv[icol];
         indxr[i] = irow;
         indxc[i] = icol;
-        if (irow != icol) {
-            det = -det;
-            for (int l = 1; l <= n; ++l)
-                std::swap(A(irow, l), A(icol, l));
-            std::swap(rhs[irow], rhs[icol]);
-        }
-        const double pivot = A(icol, icol);
-        if (icol == 0 || PivotNul(pivot)) {
+        if (!PoserPivot(A, n, irow, icol, det, rhs)) {
             ok = false;
             return;
         }
-        PoserSiFini(det, pivot * det);
-        const double inverse = 1 / pivot;
-        double* ligne = A.row(icol);
-        ligne[icol] = 1;
-        for (int l = 1; l <= n; ++l)
-            PoserSiFini(ligne[l], ligne[l] * inverse);
-        PoserSiFini(rhs[icol], rhs[icol] * inverse);
+        const double* ligne = A.row(icol);
         for (int ll = 1; ll <= n; ++ll) {
             if (ll == icol)
                 continue;
@@ -188,22 +201,11 @@ void DeterminantMatrice(Matrix& A, double& det, int n, bool& ok)
             return;
         }
         ++ipiv[icol];
-        if (irow != icol) {
-            det = -det;
-            for (int l = 1; l <= n; ++l)
-                std::swap(A(irow, l), A(icol, l));
-        }
-        const double pivot = A(icol, icol);
-        if (icol == 0 || PivotNul(pivot)) {
+        if (!PoserPivot(A, n, irow, icol, det, nullptr)) {
             ok = false;
             return;
         }
-        PoserSiFini(det, pivot * det);
-        const double inverse = 1 / pivot;
-        double* ligne = A.row(icol);
-        ligne[icol] = 1;
-        for (int l = 1; l <= n; ++l)
-            PoserSiFini(ligne[l], ligne[l] * inverse);
+        const double* ligne = A.row(icol);
         for (int ll = 1; ll <= n; ++ll) {
             if (ll == icol || ipiv[ll] != 0)
                 continue;

@@ -109,6 +109,14 @@ void RemplacerBasesRares(EnsembleReactions& e, const Matrix& stoechio, int nbEle
     bool remplacee = false;
     for (int j = 1; j <= nbElements; ++j) {
         const int c = e.NbReactions;
+        // The usual point: the base is not a trace beside any kept species holding its element,
+        // and no candidate needs its independence checked.
+        double plusAbondante = 0.0;
+        for (int k = 1; k <= c; ++k)
+            if (stoechio(ordre[k], j) != 0.0)
+                plusAbondante = std::max(plusAbondante, moles[ordre[k]]);
+        if (!(moles[ordre[c + j]] < RapportTrace * plusAbondante))
+            continue;
         const int k = Remplacante(e, stoechio, nbElements, j, moles, seuil);
         if (k == 0 || !(moles[ordre[c + j]] < RapportTrace * moles[ordre[k]]))
             continue;
