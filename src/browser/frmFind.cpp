@@ -226,19 +226,7 @@ void frmFind::cmdFindFirstClick()
     const QString texte = cboFind->currentText();
     if (tous)
         texteTousChamps_ = texte;
-    const QPointer<frmFind> fenetre(this);
-    try {
-        const Recordset rs = NavigateurComplete().RecordsetCourant();
-        const std::optional<long> position = chercher(rs, 1, texte, tous);
-        if (!fenetre || arret_)
-            return;
-        if (position)
-            trouve(rs, *position, texte, tous);
-        else
-            introuvable(rs, texte, tous);
-    } catch (const std::exception& e) {
-        MsgBox(TexteErreur(e).toStdString());
-    }
+    rechercher(texte, tous, false);
 }
 
 // From the current record on, passing over the record of the last match.
@@ -251,13 +239,22 @@ void frmFind::cmdFindNextClick()
         cmdFindFirstClick();
         return;
     }
-    const QString texte = tous ? texteTousChamps_ : cboFind->currentText();
+    rechercher(tous ? texteTousChamps_ : cboFind->currentText(), tous, true);
+}
+
+// Searches from the first record, or with `suivant` from the current one passing over the
+// record of the last match, and shows the match or says there is none.
+void frmFind::rechercher(const QString& texte, bool tous, bool suivant)
+{
     const QPointer<frmFind> fenetre(this);
     try {
         const Recordset rs = NavigateurComplete().RecordsetCourant();
-        long depuis = std::max(rs.AbsolutePosition(), 1L);
-        if (rs.AbsolutePosition() > 0 && trouveBookmark_ && rs.Bookmark() == *trouveBookmark_)
-            ++depuis;
+        long depuis = 1;
+        if (suivant) {
+            depuis = std::max(rs.AbsolutePosition(), 1L);
+            if (rs.AbsolutePosition() > 0 && trouveBookmark_ && rs.Bookmark() == *trouveBookmark_)
+                ++depuis;
+        }
         const std::optional<long> position = chercher(rs, depuis, texte, tous);
         if (!fenetre || arret_)
             return;

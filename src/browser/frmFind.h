@@ -43,6 +43,7 @@ private:
     // The first matching record from position `depuis` on, or nothing (nothing as well when
     // the dialog closed meanwhile).
     std::optional<long> chercher(const Recordset& rs, long depuis, const QString& texte, bool tousChamps);
+    void rechercher(const QString& texte, bool tousChamps, bool suivant);
     bool correspond(const Recordset& rs, long position, int champ, const QString& texte) const;
     void trouve(Recordset rs, long position, const QString& texte, bool tousChamps);
     void introuvable(Recordset rs, const QString& texte, bool tousChamps);
