@@ -25,10 +25,15 @@ constexpr int MaxIterations = 500;
 constexpr int MaxDemiPas = 3;                  // halvings before a point is accepted
 constexpr double LambdaMinimal = 1e-4;
 constexpr double ToleranceRelative = 1e-15;
-// Below the iteration limit, amounts that move by no more than this between two iterations
-// have settled: the rest of the way to the limit would only move their last bits, so the limit
-// counts as reached there and the stop rules take over.
+// Amounts that move by no more than this between two iterations have settled: the limit of the
+// iteration is reached there and the stop rules take over.
 constexpr double ToleranceStabilite = 1e-12;
+// Some points never settle: their amounts keep moving by a few 1e-8, relative, with the single
+// precision phase sums. From the given iteration count on, such a point has reached its limit
+// once its amounts move by no more than this; a point still moving more (a system with a
+// condensed phase may be far from equilibrium after fifty iterations) goes on, up to the bound.
+constexpr double ToleranceBruit = 1e-6;
+constexpr double PlafondTrace = 10 * SeuilTrace;  // top of the trace seeding range
 constexpr double ReductionPas = 1 - 10 * 1e-16; // keeps a limiting amount just above zero
 // Relative ridge on the element block of the system. An element whose species other than one
 // compound are all traces (a stoichiometric mixture burnt at low temperature) leaves a direction
@@ -197,6 +202,17 @@ void PasAmorti(double lambda)
     }
 }
 
+// The largest move of an amount from the current one to the iterate, relative.
+double PlusGrandChangement()
+{
+    const double* n = Melange.Moles.data();
+    const double* me = Melange.MolesEquilibre.data();
+    double plusGrand = 0;
+    for (int i : travailIteration.actives)
+        plusGrand = std::max(plusGrand, std::fabs((me[i] - n[i]) / n[i]));
+    return plusGrand;
+}
+
 // Some amount of the iterate differs from the current one by more than `tolerance`, relative.
 bool MolesChangent(double tolerance)
 {
@@ -272,7 +288,17 @@ void SemerTraces()
     const int nb = Systeme.NbEspeces;
     for (int i = 1; i <= nb; ++i)
         if (Systeme.MolesSaisies[i] < SeuilTrace)
-            Melange.Moles[i] = Rnd() * (10 * 1e-25 - 1e-25) + 1e-25;
+            Melange.Moles[i] = Rnd() * (PlafondTrace - SeuilTrace) + SeuilTrace;
+    for (int i = 1; i <= nb; ++i)
+        Melange.MolesEquilibre[i] = Melange.Moles[i];
+}
+
+void SemerTracesRestantes()
+{
+    const int nb = Systeme.NbEspeces;
+    for (int i = 1; i <= nb; ++i)
+        if (Systeme.MolesSaisies[i] < SeuilTrace && Melange.Moles[i] < PlafondTrace)
+            Melange.Moles[i] = Rnd() * (PlafondTrace - SeuilTrace) + SeuilTrace;
     for (int i = 1; i <= nb; ++i)
         Melange.MolesEquilibre[i] = Melange.Moles[i];
 }
@@ -296,7 +322,7 @@ BilanIteration IterationEquilibre(double T, int limite)
         travailIteration.depart[i] = Melange.Moles[i];
 
     int iteration = 0, demiPas = 0;
-    int limiteAtteinte = limite;  // earlier once the amounts have settled
+    int limiteAtteinte = MaxIterations;  // where the amounts have settled
     bool drapeauDemiPas = false, secondeChance = false;
     for (;;) {
         try {
@@ -338,8 +364,11 @@ BilanIteration IterationEquilibre(double T, int limite)
                     PasAmorti(lambda);
                 SommesIterat();
                 EtatGazReel(T);
-                if (iteration < limiteAtteinte && !MolesChangent(ToleranceStabilite))
-                    limiteAtteinte = iteration;
+                if (iteration < limiteAtteinte) {
+                    const double changement = PlusGrandChangement();
+                    if (changement <= ToleranceStabilite || (iteration >= limite && changement <= ToleranceBruit))
+                        limiteAtteinte = iteration;
+                }
 
                 // The objective reads the current amounts, which the step leaves as they are
                 // until the next iteration: its value after the step is the one before, so no
@@ -379,7 +408,7 @@ BilanIteration IterationEquilibre(double T, int limite)
                 Melange.Moles[i] = travailIteration.depart[i];
             SemerTraces();
             iteration = 0;
-            limiteAtteinte = limite;
+            limiteAtteinte = MaxIterations;
             demiPas = 0;
             drapeauDemiPas = false;
             secondeChance = false;

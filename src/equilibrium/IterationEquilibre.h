@@ -18,6 +18,11 @@ void ReinitialiserIteration(double T);
 // 1e-24 mol and starts the iterate from the current amounts.
 void SemerTraces();
 
+// The seeding between two temperatures: only the trace species that are still below 1e-24 mol
+// get fresh amounts; one the previous point has raised starts from its amount there, as every
+// other species does, instead of climbing back from 1e-25 mol.
+void SemerTracesRestantes();
+
 // Copies the iterate into the current amounts, with the floor of 1e-25 mol.
 void RestaurerMoles();
 
@@ -28,9 +33,9 @@ struct BilanIteration {
 };
 
 // Iterates at T (K) with Conditions.Pression / Volume until the stop rules accept, which they
-// start to test at iteration `limite`, or earlier once no amount moves by more than 1e-12
-// relative in an iteration; at most 500 iterations per start. In frozen mode the amounts stay
-// as they are.
+// start to test once no amount moves by more than 1e-12 relative in an iteration, or from
+// iteration `limite` on once none moves by more than 1e-6; at most 500 iterations per start.
+// In frozen mode the amounts stay as they are.
 BilanIteration IterationEquilibre(double T, int limite);
 
 // Next number of the program's uniform sequence in [0, 1), single precision, never re-seeded.

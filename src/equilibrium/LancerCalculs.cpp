@@ -351,7 +351,7 @@ bool Balayer(const std::vector<EspeceDuCalcul>& especes, const std::vector<Viria
                     enthalpieReference = m.EnthalpieMelange;
                     energieReference = m.CumulMelange;
                 } else {
-                    SemerTraces();
+                    SemerTracesRestantes();
                 }
                 premier = false;
                 if (IterationEquilibre(T, limite).abandonne)

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <map>
 #include <ostream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -141,6 +142,47 @@ TEST_F(BaseGeneree, NitrogenDissociationFollowsItsEquilibriumConstant)
             if (1 - xN > 1e-6) {
                 EXPECT_NEAR(Moles(r, "N 2   ") / ng, 1 - xN, 1e-3 * (1 - xN));
             }
+        }
+    }
+}
+
+// Carbon monoxide and methane over graphite, as a user types them: every point satisfies the
+// Boudouard (C + CO2 = 2 CO) and methane (CH4 = C + 2 H2) equilibria with graphite at unit
+// activity. The graphite keeps such a system moving long after its gas would have settled.
+TEST_F(BaseGeneree, CarbonOverGraphiteReachesItsEquilibriumAtEveryPoint)
+{
+    calcul.elements = {" e", "C ", "H ", "O "};
+    calcul.moles = {{"C 1   O 1   ", 1.0}, {"C 1   H 4   ", 0.5}};
+    calcul.selectionner(dossier);
+    int graphite = 0;
+    for (int i = calcul.indice("C 1   ") + 1; i <= Systeme.NbEspeces && graphite == 0; ++i)
+        if (calcul.codes[i] == "C 1   ")
+            graphite = i;
+    ASSERT_GT(graphite, 0);
+    int colonneGraphite = Calculs.PremiereColonneEspece;
+    for (int i = 1; i < graphite; ++i)
+        colonneGraphite += Systeme.EspeceExclue[i] ? 0 : 1;
+    const auto phiGraphite = [](double T) {
+        Recordset rs = daodb::RsEspeces.Clone();
+        for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext())
+            if (rs.Field("Formule").Text() == "C 1   " && rs.Field("Phase").Text() == "S")
+                return EvaluerThermo(LireThermoRecord(rs), T).Phi;
+        throw std::runtime_error("no graphite");
+    };
+    for (double tmin : {500.0, 900.0}) {  // every point, and the first point of a run
+        calcul.conditions({Atm}, tmin, 1500, 200);
+        calcul.lancer();
+        ASSERT_TRUE(calcul.messages->shown.empty()) << calcul.messages->shown[0].text;
+        for (int r = 3; r < Calculs.MSFlexGrid1.Rows() - 1; ++r) {
+            const double T = Val(Calculs.MSFlexGrid1.TextMatrix(r, 0));
+            SCOPED_TRACE(T);
+            ASSERT_GT(Val(Calculs.MSFlexGrid1.TextMatrix(r, colonneGraphite)), 0.1);
+            const double ng = MolesGaz(r);
+            const auto x = [&](const char* code) { return Moles(r, code) / ng; };
+            const double boudouard = std::exp(-(2 * Phi("C 1   O 1   ", T) - Phi("C 1   O 2   ", T) - phiGraphite(T)));
+            const double methane = std::exp(-(2 * Phi("H 2   ", T) + phiGraphite(T) - Phi("C 1   H 4   ", T)));
+            EXPECT_NEAR(x("C 1   O 1   ") * x("C 1   O 1   ") / x("C 1   O 2   ") / boudouard, 1, 1e-4);
+            EXPECT_NEAR(x("H 2   ") * x("H 2   ") / x("C 1   H 4   ") / methane, 1, 1e-4);
         }
     }
 }

@@ -124,6 +124,27 @@ TEST(IterationEquilibre, TraceSeedingAndRestoringFloor)
     EXPECT_EQ(Melange.MolesTotales, 0.7);
 }
 
+// Between two temperatures a trace species the previous point has raised keeps its amount; one
+// still at trace level gets a fresh one.
+TEST(IterationEquilibre, SeedingBetweenTemperaturesKeepsRaisedTraces)
+{
+    Systeme2N();
+    for (const double avant : {0.3, 2e-24, 9.9e-25, 1e-25}) {
+        SCOPED_TRACE(avant);
+        Melange.Moles[1] = avant;
+        Melange.Moles[2] = 0.7;
+        SemerTracesRestantes();
+        if (avant >= 1e-24) {
+            EXPECT_EQ(Melange.Moles[1], avant);
+        } else {
+            EXPECT_GE(Melange.Moles[1], 1e-25);
+            EXPECT_LT(Melange.Moles[1], 1e-24);
+        }
+        EXPECT_EQ(Melange.Moles[2], 0.7);
+        EXPECT_EQ(Melange.MolesEquilibre[1], Melange.Moles[1]);
+    }
+}
+
 TEST(IterationEquilibre, RandomSequenceStaysInItsRange)
 {
     float plusPetit = 1, plusGrand = 0;
