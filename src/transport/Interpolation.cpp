@@ -1,11 +1,12 @@
 #include "transport/Interpolation.h"
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 namespace zorvane::transport {
 
-double Parabole3Points(double x1, double x2, double x3, double y1, double y2, double y3, double x)
+Parabole ParaboleParTroisPoints(double x1, double x2, double x3, double y1, double y2, double y3)
 {
     // Cramer's rule on a0 + a1 xk + a2 xk^2 = yk.
     const double s1 = x1 * x1, s2 = x2 * x2, s3 = x3 * x3;
@@ -15,10 +16,16 @@ double Parabole3Points(double x1, double x2, double x3, double y1, double y2, do
     const double d = m1 - m2 + m3;  // Vandermonde determinant
     if (d == 0.0)
         throw std::domain_error("Parabole3Points: equal abscissae");
-    const double a0 = (m1 * y1 - m2 * y2 + m3 * y3) / d;
-    const double a1 = ((s3 * y2 - s2 * y3) - (s3 * y1 - s1 * y3) + (s2 * y1 - s1 * y2)) / d;
-    const double a2 = ((x2 * y3 - x3 * y2) - (x1 * y3 - x3 * y1) + (x1 * y2 - x2 * y1)) / d;
-    return (a2 * x + a1) * x + a0;
+    Parabole p;
+    p.a0 = (m1 * y1 - m2 * y2 + m3 * y3) / d;
+    p.a1 = ((s3 * y2 - s2 * y3) - (s3 * y1 - s1 * y3) + (s2 * y1 - s1 * y2)) / d;
+    p.a2 = ((x2 * y3 - x3 * y2) - (x1 * y3 - x3 * y1) + (x1 * y2 - x2 * y1)) / d;
+    return p;
+}
+
+double Parabole3Points(double x1, double x2, double x3, double y1, double y2, double y3, double x)
+{
+    return ParaboleParTroisPoints(x1, x2, x3, y1, y2, y3)(x);
 }
 
 double InterpolLineaire(double x1, double x2, double y1, double y2, double x, double& slope)
@@ -53,6 +60,19 @@ int PremierPointParabole(std::span<const double> xs, int n, double x)
     return static_cast<int>(j) - 1;
 }
 
+int PremierPointParaboleDepuis(std::span<const double> xs, int n, double x, int depart)
+{
+    if (std::isnan(x))
+        return n - 2;  // as the search above
+    // Down while the first point lies above x, then up while the second does not.
+    int k = depart;
+    while (k > 0 && xs[k] > x)
+        --k;
+    while (k < n - 2 && xs[k + 1] <= x)
+        ++k;
+    return k;
+}
+
 double InterpolTableParabole(double x, std::span<const double> xs, std::span<const double> ys)
 {
     const int n = LastUsableIndex(xs, ys, 3);
@@ -74,6 +94,20 @@ double InterpolTableLineaire(double x, std::span<const double> xs, std::span<con
     }
     double slope = 0.0;
     return InterpolLineaire(xs[j - 1], xs[j], ys[j - 1], ys[j], x, slope);
+}
+
+TableParabole::TableParabole(std::span<const double> xs, std::span<const double> ys)
+    : xs_(xs), n_(LastUsableIndex(xs, ys, 3))
+{
+    paraboles_.reserve(static_cast<std::size_t>(n_ - 1));
+    for (int k = 0; k + 2 <= n_; ++k)
+        paraboles_.push_back(ParaboleParTroisPoints(xs[k], xs[k + 1], xs[k + 2], ys[k], ys[k + 1], ys[k + 2]));
+}
+
+double TableParabole::operator()(double x, int& segment) const
+{
+    segment = PremierPointParaboleDepuis(xs_, n_, x, segment);
+    return paraboles_[static_cast<std::size_t>(segment)](x);
 }
 
 } // namespace zorvane::transport

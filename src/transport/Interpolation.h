@@ -3,11 +3,21 @@
 // two points, and table look-ups that pick the points around an abscissa and extrapolate
 // with the end points (no clamp).
 #include <span>
+#include <vector>
 
 namespace zorvane::transport {
 
-// Value at x of the parabola through (x1, y1), (x2, y2), (x3, y3). Throws std::domain_error
-// when two abscissae are equal.
+// The parabola a0 + a1 x + a2 x^2.
+struct Parabole {
+    double a0 = 0, a1 = 0, a2 = 0;
+    double operator()(double x) const { return (a2 * x + a1) * x + a0; }
+};
+
+// The parabola through (x1, y1), (x2, y2), (x3, y3). Throws std::domain_error when two
+// abscissae are equal.
+Parabole ParaboleParTroisPoints(double x1, double x2, double x3, double y1, double y2, double y3);
+
+// Its value at x.
 double Parabole3Points(double x1, double x2, double x3, double y1, double y2, double y3, double x);
 
 // Value at x of the line through (x1, y1), (x2, y2); slope receives (y2 - y1) / (x2 - x1).
@@ -19,9 +29,29 @@ double InterpolLineaire(double x1, double x2, double y1, double y2, double x, do
 // abscissa exceeds x (n - 1 when none does).
 int PremierPointParabole(std::span<const double> xs, int n, double x);
 
+// The same index, found by stepping from `depart` (0..n-2): cheap along a sequence of close
+// abscissae.
+int PremierPointParaboleDepuis(std::span<const double> xs, int n, double x, int depart);
+
 // Parabolic and linear interpolation in a table; the usable last index is the smaller of the
 // last indices of xs and ys. Throw std::out_of_range when the tables are too short.
 double InterpolTableParabole(double x, std::span<const double> xs, std::span<const double> ys);
 double InterpolTableLineaire(double x, std::span<const double> xs, std::span<const double> ys);
+
+// A table interpolated as InterpolTableParabole does, with the parabola of each triple of
+// consecutive points computed once. The table must outlive it.
+class TableParabole {
+public:
+    TableParabole(std::span<const double> xs, std::span<const double> ys);  // std::out_of_range when too short
+
+    // InterpolTableParabole(x, xs, ys); `segment` is where the search for the points starts
+    // (0 is always valid) and receives the first of the points used.
+    double operator()(double x, int& segment) const;
+
+private:
+    std::span<const double> xs_;
+    int n_;
+    std::vector<Parabole> paraboles_;  // index k: through the points k, k + 1, k + 2
+};
 
 } // namespace zorvane::transport

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <vector>
 
 #include "common/PhysicalConstants.h"
 #include "transport/Interpolation.h"
@@ -34,6 +35,34 @@ constexpr std::array<double, 32> PoidsLaguerre = {
 constexpr double KelvinParElectronvolt = 11604.2;  // K per eV
 constexpr std::array<double, 6> FactorielleOrdre = {0, 2, 6, 24, 120, 720};  // (s+1)! at index s
 
+// The weight of each node times x^(s+1), s = 1..5: the part of each term that does not depend
+// on the temperature.
+using PoidsParOrdre = std::array<std::array<double, 6>, NoeudsLaguerre.size()>;
+const PoidsParOrdre PoidsMoments = [] {
+    PoidsParOrdre poids{};
+    for (std::size_t i = 0; i < NoeudsLaguerre.size(); ++i) {
+        const double x = NoeudsLaguerre[i];
+        double puissance = x;  // x^(s+1)
+        for (int s = 1; s <= 5; ++s) {
+            puissance *= x;
+            poids[i][s] = PoidsLaguerre[i] * puissance;
+        }
+    }
+    return poids;
+}();
+
+// The tables of SectionsEfficacesTabulees(), in its order, with their parabolas computed once.
+const std::vector<TableParabole>& TablesParaboles()
+{
+    static const std::vector<TableParabole> paraboles = [] {
+        std::vector<TableParabole> tables;
+        for (const SectionEfficaceTabulee& t : SectionsEfficacesTabulees())
+            tables.emplace_back(t.energies, t.sections);
+        return tables;
+    }();
+    return paraboles;
+}
+
 } // namespace
 
 bool SectionsElectron(std::string_view code, double T, OmegaSlots& omega)
@@ -44,16 +73,15 @@ bool SectionsElectron(std::string_view code, double T, OmegaSlots& omega)
     if (table == tables.end())
         return false;
 
+    const TableParabole& sections = TablesParaboles()[static_cast<std::size_t>(table - tables.begin())];
+
     std::array<double, 6> somme{};
+    int segment = 0;  // the nodes' energies are close to each other: each search starts at the last
     for (std::size_t i = 0; i < NoeudsLaguerre.size(); ++i) {
-        const double x = NoeudsLaguerre[i];
-        const double energie = x * T / KelvinParElectronvolt;  // eV
-        const double section = InterpolTableParabole(energie, table->energies, table->sections);
-        double puissance = x;  // x^(s+1)
-        for (int s = 1; s <= 5; ++s) {
-            puissance *= x;
-            somme[s] += PoidsLaguerre[i] * puissance * section;
-        }
+        const double energie = NoeudsLaguerre[i] * T / KelvinParElectronvolt;  // eV
+        const double section = sections(energie, segment);
+        for (int s = 1; s <= 5; ++s)
+            somme[s] += PoidsMoments[i][s] * section;
     }
     for (int s = 1; s <= 5; ++s)
         omega[s] = somme[s] * constants::Angstrom2 / FactorielleOrdre[s];

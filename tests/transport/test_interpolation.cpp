@@ -2,6 +2,8 @@
 // and the errors of degenerate tables.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <stdexcept>
 #include <vector>
 
@@ -56,6 +58,30 @@ TEST(Interpolation, ParabolicTableChoosesPointsAsTheQuadratureExpects)
     const std::vector<double> ys = {1, 4, 9, 16, 0};
     EXPECT_DOUBLE_EQ(InterpolTableParabole(2.5, xs, ys), 6.25);  // x^2 on points 1..3
     EXPECT_DOUBLE_EQ(InterpolTableParabole(3.5, xs, ys), Parabole3Points(3, 4, 5, 9, 16, 0, 3.5));
+}
+
+// The stepping search and the precomputed parabolas must give exactly what the direct routines
+// give, from any starting segment, on the points, between them and beyond both ends.
+TEST(Interpolation, PrecomputedParabolicTableMatchesTheDirectRoutines)
+{
+    const std::vector<double> xs = {0.01, 0.05, 0.3, 1, 2.5, 7, 30, 100}, ys = {3, 5, 9, 7, 4, 6, 2, 0.5};
+    const int n = static_cast<int>(xs.size()) - 1;
+    const TableParabole table(xs, ys);
+    std::vector<double> abscisses = {-1, 0, 0.02, 0.3, 0.31, 50, 99.99, 100, 100.01, 1e9,
+                                     std::numeric_limits<double>::infinity(),
+                                     -std::numeric_limits<double>::infinity()};
+    abscisses.insert(abscisses.end(), xs.begin(), xs.end());
+    for (const double x : abscisses)
+        for (int depart = 0; depart <= n - 2; ++depart) {
+            EXPECT_EQ(PremierPointParaboleDepuis(xs, n, x, depart), PremierPointParabole(xs, n, x))
+                << "x=" << x << " depart=" << depart;
+            int segment = depart;
+            EXPECT_EQ(table(x, segment), InterpolTableParabole(x, xs, ys)) << "x=" << x << " depart=" << depart;
+            EXPECT_EQ(segment, PremierPointParabole(xs, n, x));
+        }
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    EXPECT_EQ(PremierPointParaboleDepuis(xs, n, nan, 2), PremierPointParabole(xs, n, nan));
+    EXPECT_THROW(TableParabole(std::vector<double>{1, 2}, std::vector<double>{1, 2}), std::out_of_range);
 }
 
 TEST(Interpolation, ExtraAbscissaeBeyondTheOrdinatesAreIgnored)
