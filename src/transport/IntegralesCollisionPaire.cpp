@@ -44,8 +44,9 @@ private:
 
 // The model of a pair without a fitted row; a Lennard-Jones pair gets the integrals of `slots`
 // of its heavy-pair classes (the others are not stored for them).
-void IntegralesModele(int classe, const ParametresEspece& ei, const ParametresEspece& ej,
-                      double T, CoulombDuPoint& coulomb, PairData& paires, std::span<const int> slotsLourds)
+void IntegralesModele(int classe, const ParametresEspece& ei, const ParametresEspece& ej, double T,
+                      CoulombDuPoint& coulomb, ReduitesLennardJonesDuPoint& lennardJones, PairData& paires,
+                      std::span<const int> slotsLourds)
 {
     OmegaSlots& omega = paires.Omega;
     switch (classe) {
@@ -66,7 +67,7 @@ void IntegralesModele(int classe, const ParametresEspece& ei, const ParametresEs
         break;
     }
     const bool lourde = classe == IonNeutre || classe == NeutreNeutre;
-    IntegralesLennardJones(ei.rayon, ej.rayon, paires.Tebulition1, paires.Tebulition2, T, omega,
+    IntegralesLennardJones(ei.rayon, ej.rayon, paires.Tebulition1, paires.Tebulition2, T, lennardJones, omega,
                            lourde ? slotsLourds : std::span<const int>(TousLesSlots));
 }
 
@@ -129,8 +130,9 @@ void IntegralesModelePaire(const ParametresEspece& ei, const ParametresEspece& e
     paires.Tebulition1 = ei.echelleTeb;
     paires.Tebulition2 = ej.echelleTeb;
     CoulombDuPoint coulomb(longueurDebye, tElectron);
-    IntegralesModele(TypeInteraction(ei.code, ej.code, ei.charge, ej.charge), ei, ej, T, coulomb, paires,
-                     TousLesSlots);
+    ReduitesLennardJonesDuPoint lennardJones;
+    IntegralesModele(TypeInteraction(ei.code, ej.code, ei.charge, ej.charge), ei, ej, T, coulomb, lennardJones,
+                     paires, TousLesSlots);
 }
 
 PlanPaires PlanifierPaires(std::span<const ParametresEspece> especes, std::span<const LignePaire> lignes)
@@ -179,6 +181,7 @@ void CalculerOmegaPaires(std::span<const ParametresEspece> especes, std::span<co
     if (plan.ligne.size() != taille * taille || plan.classe.size() != taille * taille)
         throw std::invalid_argument("the pair plan is not that of these species");
     CoulombDuPoint coulomb(longueurDebye, tElectron);
+    ReduitesLennardJonesDuPoint lennardJones;
     for (int i = 1; i <= n; ++i) {
         const ParametresEspece& ei = especes[i];
         paires.Tebulition1 = ei.echelleTeb;
@@ -194,7 +197,7 @@ void CalculerOmegaPaires(std::span<const ParametresEspece> especes, std::span<co
                 } else if (ligne >= 0) {
                     EvaluerLignePaire(lignes[static_cast<std::size_t>(ligne)], T, paires.Omega);
                 } else {
-                    IntegralesModele(classe, ei, ej, T, coulomb, paires, SlotsLourds);
+                    IntegralesModele(classe, ei, ej, T, coulomb, lennardJones, paires, SlotsLourds);
                     // A size left at 0 gives no cross section, and an infinite diffusion.
                     if (!(paires.Omega[1] > 0.0))
                         throw std::domain_error("intégrale (1,1) nulle");

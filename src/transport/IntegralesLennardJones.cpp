@@ -1,6 +1,7 @@
 #include "transport/IntegralesLennardJones.h"
 
 #include <cmath>
+#include <optional>
 
 #include "common/PhysicalConstants.h"
 #include "data/GuardedNumerics.h"
@@ -52,6 +53,22 @@ bool SansProfondeur(double s) { return s == 0.0 || s == 1.0 || s == -1.0; }
 // Well depth over k (K) from a boiling-temperature scale.
 double ProfondeurPuits(double s) { return s > 0.0 ? s / 0.87 : std::abs(s); }
 
+// T* of the pair at T; none when a scale carries no well depth.
+std::optional<double> TemperatureReduite(double s1, double s2, double T)
+{
+    if (SansProfondeur(s1) || SansProfondeur(s2))
+        return std::nullopt;
+    const double eps12 = constants::kBoltzmann * std::sqrt(ProfondeurPuits(s1) * ProfondeurPuits(s2));  // J
+    return constants::kBoltzmann * T / eps12;
+}
+
+// omega(k) for k in `slots`: the reduced integral times sigma^2, or sigma^2 without them.
+void Ecrire(const OmegaSlots* reduites, double sigma, OmegaSlots& omega, std::span<const int> slots)
+{
+    for (int k : slots)
+        omega[k] = reduites ? (*reduites)[k] * sigma * sigma : sigma * sigma;
+}
+
 } // namespace
 
 OmegaSlots IntegralesReduitesLennardJones(double tReduite, std::span<const int> slots)
@@ -69,16 +86,25 @@ void IntegralesLennardJones(double r1, double r2, double s1, double s2, double T
                             std::span<const int> slots)
 {
     const double sigma = r1 + r2;  // collision diameter of the pair, m
-    if (SansProfondeur(s1) || SansProfondeur(s2)) {
-        for (int k : slots)
-            omega[k] = sigma * sigma;
-        return;
-    }
-    const double eps12 = constants::kBoltzmann * std::sqrt(ProfondeurPuits(s1) * ProfondeurPuits(s2));  // J
-    const double tReduite = constants::kBoltzmann * T / eps12;
-    const OmegaSlots reduites = IntegralesReduitesLennardJones(tReduite, slots);
-    for (int k : slots)
-        omega[k] = reduites[k] * sigma * sigma;
+    const std::optional<double> tReduite = TemperatureReduite(s1, s2, T);
+    const OmegaSlots reduites = tReduite ? IntegralesReduitesLennardJones(*tReduite, slots) : OmegaSlots{};
+    Ecrire(tReduite ? &reduites : nullptr, sigma, omega, slots);
+}
+
+const OmegaSlots& ReduitesLennardJonesDuPoint::operator()(double tReduite, std::span<const int> slots)
+{
+    for (const Calcul& c : calculees_)
+        if (c.tReduite == tReduite && c.slots.data() == slots.data() && c.slots.size() == slots.size())
+            return c.reduites;
+    return calculees_.emplace_back(Calcul{tReduite, slots, IntegralesReduitesLennardJones(tReduite, slots)}).reduites;
+}
+
+void IntegralesLennardJones(double r1, double r2, double s1, double s2, double T, ReduitesLennardJonesDuPoint& reduites,
+                            OmegaSlots& omega, std::span<const int> slots)
+{
+    const double sigma = r1 + r2;  // collision diameter of the pair, m
+    const std::optional<double> tReduite = TemperatureReduite(s1, s2, T);
+    Ecrire(tReduite ? &reduites(*tReduite, slots) : nullptr, sigma, omega, slots);
 }
 
 } // namespace zorvane::transport

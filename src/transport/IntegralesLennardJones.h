@@ -2,6 +2,7 @@
 // Collision integrals of a pair interacting through a Lennard-Jones 12-6 potential, from the
 // Neufeld-Janzen-Aziz correlations of the reduced integrals.
 #include <span>
+#include <vector>
 
 #include "data/SharedState.h"
 
@@ -22,5 +23,24 @@ OmegaSlots IntegralesReduitesLennardJones(double tReduite, std::span<const int> 
 // keep what they held.
 void IntegralesLennardJones(double r1, double r2, double s1, double s2, double T,
                             OmegaSlots& omega = Paires.Omega, std::span<const int> slots = TousLesSlots);
+
+// The reduced integrals of the pairs of one point, computed once per reduced temperature and
+// set of slots: pairs whose well depths combine to the same T* share them.
+class ReduitesLennardJonesDuPoint {
+public:
+    const OmegaSlots& operator()(double tReduite, std::span<const int> slots);
+
+private:
+    struct Calcul {
+        double tReduite;
+        std::span<const int> slots;
+        OmegaSlots reduites;
+    };
+    std::vector<Calcul> calculees_;
+};
+
+// IntegralesLennardJones with the reduced integrals taken from those of the point.
+void IntegralesLennardJones(double r1, double r2, double s1, double s2, double T, ReduitesLennardJonesDuPoint& reduites,
+                            OmegaSlots& omega, std::span<const int> slots);
 
 } // namespace zorvane::transport

@@ -156,6 +156,30 @@ TEST(IntegralesLennardJones, MissingWellDepthGivesSigmaSquared)
     }
 }
 
+// Pairs of one point share the reduced integrals of an equal T*, but only for the same slots:
+// each gets exactly what it gets alone, slots left out keep their content.
+TEST(IntegralesLennardJones, PairsOfAPointShareOnlyTheSameReducedIntegrals)
+{
+    struct Paire { double r1, r2, s1, s2; std::span<const int> slots; };
+    const Paire paires[] = {
+        {1.8e-10, 1.7e-10, 100.0, 400.0, SlotsLourds},
+        {1.5e-10, 1.6e-10, 200.0, 200.0, SlotsLourds},   // same well depth product: same T*
+        {1.5e-10, 1.6e-10, 400.0, 100.0, TousLesSlots},  // same T*, every slot
+        {1.4e-10, 1.6e-10, 250.0, 90.0, SlotsLourds},
+        {1.4e-10, 1.6e-10, 0.0, 90.0, SlotsLourds},      // no well depth
+    };
+    ReduitesLennardJonesDuPoint point;
+    for (const Paire& p : paires) {
+        OmegaSlots seul, partage;
+        seul.fill(-1.0);
+        partage.fill(-1.0);
+        IntegralesLennardJones(p.r1, p.r2, p.s1, p.s2, 6000.0, seul, p.slots);
+        IntegralesLennardJones(p.r1, p.r2, p.s1, p.s2, 6000.0, point, partage, p.slots);
+        for (int k = 0; k <= 8; ++k)
+            EXPECT_EQ(partage[k], seul[k]) << "s1=" << p.s1 << " s2=" << p.s2 << " slot " << k;
+    }
+}
+
 TEST(IntegralesLennardJones, StaysFiniteAtExtremeReducedTemperatures)
 {
     for (double t : {1e-3, 1e4, 1e7}) {
