@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <stdexcept>
+#include <type_traits>
 #include <vector>
 
 #include "common/PhysicalConstants.h"
@@ -21,6 +22,7 @@ struct TravailCorrections {
     std::vector<double> HEspIdeale;    // J/mol, species functions of the point
     std::vector<double> SommeB;        // sum_j n_j B_ij (m3), gas species
     std::vector<double> SommeTdBdT;    // sum_j n_j T dB_ij/dT (m3), gas species
+    std::vector<double> LogFraction;   // ln of the mole fraction in the gas, gas species
 };
 TravailCorrections travailCorrections;
 
@@ -90,28 +92,38 @@ void Evaluer(double P, double T, const float (&phase)[ChemicalSystem::NbPhases +
     const double* phi = pr.PhiEsp.data();
     const double* hIdeale = travailCorrections.HEspIdeale.data();
 
-    // Summed in a local: `out` could alias the species arrays, which would force a store per
-    // species.
-    double somme = 0;
-    for (int i : travailCorrections.gaz) {
-        const double ni = n[i];
-        // Ideal gas plus the virial departure: with v_i the partial molar volume,
-        // mu_i/RT gains P (v_i - RT/P)/RT = P (2 sum_j x_j B_ij - B)/RT.
-        double excesVolume = 0;  // m3/mol
-        if (gazReel) {
-            excesVolume = 2 * travailCorrections.SommeB[i] / ng - bMelange;
-            const double excesTdBdT = 2 * travailCorrections.SommeTdBdT[i] / ng - cMelange;
-            PoserSiFini(h[i], hIdeale[i] + P * (excesVolume - excesTdBdT));
-        } else if (Options.GazReel) {
-            h[i] = hIdeale[i];
+    // The logarithms first, in a loop of their own: the rest then runs without a call that
+    // would make it save and restore its registers for every species.
+    double* logFraction = travailCorrections.LogFraction.data();
+    for (int i : travailCorrections.gaz)
+        logFraction[i] = LogBorne(n[i] / ng);
+    // Summed in locals: `out` could alias the species arrays, which would force a store per
+    // species. The gas loop is compiled once with and once without the virial departure.
+    const auto gaz = [&](auto viriel) {
+        double somme = 0;
+        for (int i : travailCorrections.gaz) {
+            const double ni = n[i];
+            // Ideal gas plus the virial departure: with v_i the partial molar volume,
+            // mu_i/RT gains P (v_i - RT/P)/RT = P (2 sum_j x_j B_ij - B)/RT.
+            double excesVolume = 0;  // m3/mol
+            if constexpr (viriel) {
+                excesVolume = 2 * travailCorrections.SommeB[i] / ng - bMelange;
+                const double excesTdBdT = 2 * travailCorrections.SommeTdBdT[i] / ng - cMelange;
+                PoserSiFini(h[i], hIdeale[i] + P * (excesVolume - excesTdBdT));
+            }
+            const double RTi = i == electron ? RTe : RT;
+            PoserSiFini(u[i], h[i] - RTi - P * excesVolume);  // u = h - P v_i (J/mol)
+            PoserSiFini(g[i], ni * (phi[i] + lnP + logFraction[i] + P * excesVolume / RT));
+            if (i == electron)
+                g[i] = TElectron * g[i] / T;
+            somme += g[i];
         }
-        const double RTi = i == electron ? RTe : RT;
-        PoserSiFini(u[i], h[i] - RTi - P * excesVolume);  // u = h - P v_i (J/mol)
-        PoserSiFini(g[i], ni * (phi[i] + lnP + LogBorne(ni / ng) + P * excesVolume / RT));
-        if (i == electron)
-            g[i] = TElectron * g[i] / T;
-        somme += g[i];
-    }
+        return somme;
+    };
+    if (!gazReel && Options.GazReel)  // the virial departure is off at this point
+        for (int i : travailCorrections.gaz)
+            h[i] = hIdeale[i];
+    double somme = gazReel ? gaz(std::true_type{}) : gaz(std::false_type{});
     for (int i : travailCorrections.condenses) {
         const double ni = n[i];
         u[i] = h[i];  // condensed: P v is negligible
@@ -166,6 +178,7 @@ void PreparerCorrectionsPlasma()
     travailCorrections.HEspIdeale.assign(taille, 0.0);
     travailCorrections.SommeB.assign(taille, 0.0);
     travailCorrections.SommeTdBdT.assign(taille, 0.0);
+    travailCorrections.LogFraction.assign(taille, 0.0);
 }
 
 void MemoriserEnthalpiesIdeales()
