@@ -17,8 +17,9 @@ using constants::R;
 
 struct TravailCorrections {
     std::vector<int> gaz, condenses;   // species not struck out, by phase
-    // Every species of a phase class, struck out or not: each phase total is its own running sum.
-    std::vector<int> avecPhase;
+    // The species of each phase class 1..4, struck out or not: each phase total is its own
+    // running sum.
+    std::vector<int> especesPhase[ChemicalSystem::NbPhases + 1];
     std::vector<double> HEspIdeale;    // J/mol, species functions of the point
     std::vector<double> SommeB;        // sum_j n_j B_ij (m3), gas species
     std::vector<double> SommeTdBdT;    // sum_j n_j T dB_ij/dT (m3), gas species
@@ -149,15 +150,14 @@ void Evaluer(double P, double T, const float (&phase)[ChemicalSystem::NbPhases +
 
 void SommesPhases(const double* quantites, float (&phase)[ChemicalSystem::NbPhases + 2])
 {
-    const int* classe = Systeme.ClasseEspece.data();
-    float somme[ChemicalSystem::NbPhases + 2] = {};  // running sums in one pass over the species
-    for (int i : travailCorrections.avecPhase)
-        somme[classe[i]] = static_cast<float>(somme[classe[i]] + quantites[i]);
     for (int k = 1; k <= ChemicalSystem::NbPhases; ++k) {
-        if (std::isinf(somme[k]))
+        float somme = 0;
+        for (int i : travailCorrections.especesPhase[k])
+            somme = static_cast<float>(somme + quantites[i]);
+        if (std::isinf(somme))
             throw std::overflow_error("Overflow: phase amount beyond the single-precision range");
-        phase[k] = somme[k];
-        Melange.MolesPhase[k] = somme[k];
+        phase[k] = somme;
+        Melange.MolesPhase[k] = somme;
     }
 }
 
@@ -166,13 +166,14 @@ void PreparerCorrectionsPlasma()
     const ChemicalSystem& s = Systeme;
     travailCorrections.gaz.clear();
     travailCorrections.condenses.clear();
-    travailCorrections.avecPhase.clear();
+    for (std::vector<int>& especes : travailCorrections.especesPhase)
+        especes.clear();
     for (int i = 1; i <= s.NbEspeces; ++i) {
         const int classe = s.ClasseEspece[i];
         if (!s.EspeceExclue[i])
             (classe == 1 ? travailCorrections.gaz : travailCorrections.condenses).push_back(i);
         if (classe >= 1 && classe <= ChemicalSystem::NbPhases)
-            travailCorrections.avecPhase.push_back(i);
+            travailCorrections.especesPhase[classe].push_back(i);
     }
     const auto taille = static_cast<std::size_t>(Systeme.NbEspeces + 2);
     travailCorrections.HEspIdeale.assign(taille, 0.0);
