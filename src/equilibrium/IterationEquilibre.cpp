@@ -5,6 +5,7 @@
 #include <random>
 #include <stdexcept>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "common/Matrix.h"
@@ -119,6 +120,22 @@ decltype(auto) SelonNbElements(int N, F&& f)
     }
 }
 
+// Calls f(j) for the elements j = 1..N in order; with N a constant, j is one too, so the loops
+// f runs up to j are unrolled as well.
+template <int N, typename F>
+void PourChaqueElement(std::integral_constant<int, N>, F&& f)
+{
+    [&f]<int... j>(std::integer_sequence<int, j...>) {
+        (f(std::integral_constant<int, j + 1>{}), ...);
+    }(std::make_integer_sequence<int, N>{});
+}
+template <typename F>
+void PourChaqueElement(int N, F&& f)
+{
+    for (int j = 1; j <= N; ++j)
+        f(j);
+}
+
 // The system in the element potentials pi_j and the total-amount factor u (x(N+1)):
 // sum_k (sum_i n_i a_ij a_ik) pi_k + b_j u = B_j + sum_i a_ij g_i,  sum_j b_j pi_j = sum_i g_i.
 // NbElements is an int or an integral constant.
@@ -136,16 +153,16 @@ void ConstruireSysteme(NbElements N)
     std::fill(&b[1], &b[N + 2], 0.0);
     for (int i = 1; i <= nb; ++i) {
         const double* a = s.MatriceStoechio.row(i);
-        for (int j = 1; j <= N; ++j) {
+        PourChaqueElement(N, [&](auto j) {
             if (a[j] == 0)
-                continue;
+                return;
             const double naj = n[i] * a[j];
             double* ligne = A.row(j);
             for (int k = 1; k <= j; ++k)
                 ligne[k] += naj * a[k];
             ligne[N + 1] += naj;
             b[j] += a[j] * g[i];
-        }
+        });
         b[N + 1] += g[i];
     }
     double diagonale = 0;
@@ -175,8 +192,7 @@ double PasComplet(NbElements N, bool& traverseZero)
     for (int i : travailIteration.actives) {
         const double* a = s.MatriceStoechio.row(i);
         double somme = 0;
-        for (int j = 1; j <= N; ++j)
-            somme += x[j] * a[j];
+        PourChaqueElement(N, [&](auto j) { somme += x[j] * a[j]; });
         me[i] = Verifie(n[i] * (x[N + 1] + somme) - g[i]);
         if (me[i] <= 0 && n[i] <= PlancherMoles)
             me[i] = PlancherMoles;
