@@ -1,5 +1,7 @@
 #include "transport/IntegralesCollisionPaire.h"
 
+#include <array>
+#include <cmath>
 #include <limits>
 #include <optional>
 #include <stdexcept>
@@ -71,26 +73,29 @@ void IntegralesModele(int classe, const ParametresEspece& ei, const ParametresEs
                            lourde ? slotsLourds : std::span<const int>(TousLesSlots));
 }
 
-// Stores the integrals the transport formulas use, by class.
+// Stores the integrals the transport formulas use, by class, at (i, j) and (j, i).
 void Ranger(int classe, int i, int j, PairData& paires)
 {
     const OmegaSlots& omega = paires.Omega;
-    OmegaTable& table = paires.OmegaPaires;
+    std::array<double, 6> valeurs;  // k = 1..5
     if (classe <= ElectronNeutre) {
         for (int k = 1; k <= 5; ++k)
-            table(i, j, k) = omega[k];
+            valeurs[k] = omega[k];
         if (classe == ElectronElectron) {
             paires.OmegaEE22 = omega[6];
             paires.OmegaEE23 = omega[7];
             paires.OmegaEE24 = omega[8];
         }
     } else {
-        table(i, j, 1) = omega[1];  // (1,1)
-        table(i, j, 2) = omega[6];  // (2,2)
-        table(i, j, 3) = omega[2];  // (1,2)
-        table(i, j, 4) = omega[3];  // (1,3)
-        table(i, j, 5) = 0;         // unused: every slot is written, so no clearing between points
+        valeurs[1] = omega[1];  // (1,1)
+        valeurs[2] = omega[6];  // (2,2)
+        valeurs[3] = omega[2];  // (1,2)
+        valeurs[4] = omega[3];  // (1,3)
+        valeurs[5] = 0;         // unused: every slot is written, so no clearing between points
     }
+    OmegaTable& table = paires.OmegaPaires;
+    for (int k = 1; k <= 5; ++k)
+        table(i, j, k) = table(j, i, k) = valeurs[k];
 }
 
 // A pair whose data are out of their domain gets NaN integrals, so that every property that
@@ -182,6 +187,7 @@ void CalculerOmegaPaires(std::span<const ParametresEspece> especes, std::span<co
         throw std::invalid_argument("the pair plan is not that of these species");
     CoulombDuPoint coulomb(longueurDebye, tElectron);
     ReduitesLennardJonesDuPoint lennardJones;
+    const double lnT = std::log(T);  // for the fitted rows
     for (int i = 1; i <= n; ++i) {
         const ParametresEspece& ei = especes[i];
         paires.Tebulition1 = ei.echelleTeb;
@@ -195,7 +201,7 @@ void CalculerOmegaPaires(std::span<const ParametresEspece> especes, std::span<co
                 if (!(ei.masseMolaire > 0.0) || !(ej.masseMolaire > 0.0)) {
                     paires.Omega.fill(std::numeric_limits<double>::quiet_NaN());  // reported by species
                 } else if (ligne >= 0) {
-                    EvaluerLignePaire(lignes[static_cast<std::size_t>(ligne)], T, paires.Omega);
+                    EvaluerLignePaire(lignes[static_cast<std::size_t>(ligne)], T, lnT, paires.Omega);
                 } else {
                     IntegralesModele(classe, ei, ej, T, coulomb, lennardJones, paires, SlotsLourds);
                     // A size left at 0 gives no cross section, and an infinite diffusion.
@@ -210,12 +216,6 @@ void CalculerOmegaPaires(std::span<const ParametresEspece> especes, std::span<co
             Ranger(classe, i, j, paires);
         }
     }
-
-    OmegaTable& table = paires.OmegaPaires;
-    for (int i = 1; i <= n; ++i)
-        for (int j = i; j <= n; ++j)
-            for (int k = 1; k <= 5; ++k)
-                table(j, i, k) = table(i, j, k);
 }
 
 DonneesCollisions LireDonneesCollisions(Recordset& especes, Recordset& lignesPaires)

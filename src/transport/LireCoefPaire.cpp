@@ -79,11 +79,15 @@ LignePaire LireLignePaire(const Recordset& rs, const ColonnesPaire& colonnes)
 
 void EvaluerLignePaire(const LignePaire& ligne, double T, OmegaSlots& omega)
 {
+    EvaluerLignePaire(ligne, T, std::log(T), omega);
+}
+
+void EvaluerLignePaire(const LignePaire& ligne, double T, double lnT, OmegaSlots& omega)
+{
     if (ligne.code1 == CodeElectron) {
         if (!SectionsElectron(ligne.code2, T, omega))
             throw std::invalid_argument("no electron cross section for the species \"" + ligne.code2 + "\"");
     } else {
-        const double lnT = std::log(T);
         for (int k = 1; k <= 5; ++k)
             omega[k] = EvaluerAjustement(ligne.a[k], ligne.atype[k], T, lnT, omega[k]) * constants::Angstrom2;
     }

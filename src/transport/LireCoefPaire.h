@@ -35,6 +35,9 @@ LignePaire LireLignePaire(const Recordset& rs, const ColonnesPaire& colonnes);
 // Throws std::invalid_argument for an electron row whose code2 has no tabulated cross section.
 void EvaluerLignePaire(const LignePaire& ligne, double T, OmegaSlots& omega = Paires.Omega);
 
+// The same with lnT = std::log(T) given, so that the rows of one point take it once.
+void EvaluerLignePaire(const LignePaire& ligne, double T, double lnT, OmegaSlots& omega);
+
 // The row under the cursor of rs (not moved), evaluated at T.
 void LireCoefPaire(const Recordset& rs, double T, OmegaSlots& omega = Paires.Omega);
 
