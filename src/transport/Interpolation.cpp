@@ -1,7 +1,6 @@
 #include "transport/Interpolation.h"
 
 #include <algorithm>
-#include <cmath>
 #include <stdexcept>
 
 namespace zorvane::transport {
@@ -60,19 +59,6 @@ int PremierPointParabole(std::span<const double> xs, int n, double x)
     return static_cast<int>(j) - 1;
 }
 
-int PremierPointParaboleDepuis(std::span<const double> xs, int n, double x, int depart)
-{
-    if (std::isnan(x))
-        return n - 2;  // as the search above
-    // Down while the first point lies above x, then up while the second does not.
-    int k = depart;
-    while (k > 0 && xs[k] > x)
-        --k;
-    while (k < n - 2 && xs[k + 1] <= x)
-        ++k;
-    return k;
-}
-
 double InterpolTableParabole(double x, std::span<const double> xs, std::span<const double> ys)
 {
     const int n = LastUsableIndex(xs, ys, 3);
@@ -102,12 +88,6 @@ TableParabole::TableParabole(std::span<const double> xs, std::span<const double>
     paraboles_.reserve(static_cast<std::size_t>(n_ - 1));
     for (int k = 0; k + 2 <= n_; ++k)
         paraboles_.push_back(ParaboleParTroisPoints(xs[k], xs[k + 1], xs[k + 2], ys[k], ys[k + 1], ys[k + 2]));
-}
-
-double TableParabole::operator()(double x, int& segment) const
-{
-    segment = PremierPointParaboleDepuis(xs_, n_, x, segment);
-    return paraboles_[static_cast<std::size_t>(segment)](x);
 }
 
 } // namespace zorvane::transport

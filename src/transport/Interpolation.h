@@ -2,6 +2,7 @@
 // Interpolation in tabulated functions: the parabola through three points, the line through
 // two points, and table look-ups that pick the points around an abscissa and extrapolate
 // with the end points (no clamp).
+#include <cmath>
 #include <span>
 #include <vector>
 
@@ -30,8 +31,19 @@ double InterpolLineaire(double x1, double x2, double y1, double y2, double x, do
 int PremierPointParabole(std::span<const double> xs, int n, double x);
 
 // The same index, found by stepping from `depart` (0..n-2): cheap along a sequence of close
-// abscissae.
-int PremierPointParaboleDepuis(std::span<const double> xs, int n, double x, int depart);
+// abscissae (inline: a quadrature calls it at every node).
+inline int PremierPointParaboleDepuis(std::span<const double> xs, int n, double x, int depart)
+{
+    if (std::isnan(x))
+        return n - 2;  // as the search above
+    // Down while the first point lies above x, then up while the second does not.
+    int k = depart;
+    while (k > 0 && xs[k] > x)
+        --k;
+    while (k < n - 2 && xs[k + 1] <= x)
+        ++k;
+    return k;
+}
 
 // Parabolic and linear interpolation in a table; the usable last index is the smaller of the
 // last indices of xs and ys. Throw std::out_of_range when the tables are too short.
@@ -46,7 +58,11 @@ public:
 
     // InterpolTableParabole(x, xs, ys); `segment` is where the search for the points starts
     // (0 is always valid) and receives the first of the points used.
-    double operator()(double x, int& segment) const;
+    double operator()(double x, int& segment) const
+    {
+        segment = PremierPointParaboleDepuis(xs_, n_, x, segment);
+        return paraboles_[static_cast<std::size_t>(segment)](x);
+    }
 
 private:
     std::span<const double> xs_;
