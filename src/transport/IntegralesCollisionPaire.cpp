@@ -186,7 +186,7 @@ void CalculerOmegaPaires(std::span<const ParametresEspece> especes, std::span<co
     if (plan.ligne.size() != taille * taille || plan.classe.size() != taille * taille)
         throw std::invalid_argument("the pair plan is not that of these species");
     CoulombDuPoint coulomb(longueurDebye, tElectron);
-    ReduitesLennardJonesDuPoint lennardJones;
+    ReduitesLennardJonesDuPoint lennardJones(taille);  // a mixture's pairs share few well depths: about one per species
     const double lnT = std::log(T);  // for the fitted rows
     for (int i = 1; i <= n; ++i) {
         const ParametresEspece& ei = especes[i];

@@ -28,6 +28,9 @@ void IntegralesLennardJones(double r1, double r2, double s1, double s2, double T
 // set of slots: pairs whose well depths combine to the same T* share them.
 class ReduitesLennardJonesDuPoint {
 public:
+    // Room for `prevues` reduced temperatures, so that a point allocates once.
+    explicit ReduitesLennardJonesDuPoint(std::size_t prevues = 0) { calculees_.reserve(prevues); }
+
     const OmegaSlots& operator()(double tReduite, std::span<const int> slots);
 
 private:

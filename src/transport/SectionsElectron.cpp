@@ -80,8 +80,13 @@ bool SectionsElectron(std::string_view code, double T, OmegaSlots& omega)
     for (std::size_t i = 0; i < NoeudsLaguerre.size(); ++i) {
         const double energie = NoeudsLaguerre[i] * T / KelvinParElectronvolt;  // eV
         const double section = sections(energie, segment);
-        for (int s = 1; s <= 5; ++s)
-            somme[s] += PoidsMoments[i][s] * section;
+        const std::array<double, 6>& poids = PoidsMoments[i];
+        // The five orders written out: the sums stay in registers.
+        somme[1] += poids[1] * section;
+        somme[2] += poids[2] * section;
+        somme[3] += poids[3] * section;
+        somme[4] += poids[4] * section;
+        somme[5] += poids[5] * section;
     }
     for (int s = 1; s <= 5; ++s)
         omega[s] = somme[s] * constants::Angstrom2 / FactorielleOrdre[s];
