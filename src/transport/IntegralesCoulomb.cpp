@@ -11,8 +11,9 @@ namespace zorvane::transport {
 
 namespace {
 
-// Reduced temperature T* = lambda_D / (2 |b|) of every column.
-constexpr std::array<double, 30> TReduite = {
+// Reduced temperature T* = lambda_D / (2 |b|) of every column; the short columns stop at 1e4.
+constexpr std::size_t PointsLongs = 30, PointsCourts = 26;
+constexpr std::array<double, PointsLongs> TReduite = {
     0.1, 0.2, 0.3, 0.4, 0.6, 0.8, 1, 2, 3, 4, 6, 8, 10, 20, 30, 40, 60, 80, 100, 200,
     300, 400, 600, 800, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8};
 
@@ -21,14 +22,14 @@ constexpr std::array<double, 30> TReduite = {
 // Coulomb potential Omega(1,s) goes as 1 / (s (s + 1)), and C tends to 1/3 at large T*. The
 // (1,4), (1,5) and (2,4) columns stop at T* = 1e4 and are extended along their last segment.
 struct TableCoulomb {
-    std::array<double, 30> omega11;
-    std::array<double, 30> rapportB;
-    std::array<double, 30> rapport12sur11;
-    std::array<double, 26> omega14;
-    std::array<double, 26> omega15;
-    std::array<double, 30> omega22;
-    std::array<double, 30> rapport23sur22;
-    std::array<double, 26> omega24;
+    std::array<double, PointsLongs> omega11;
+    std::array<double, PointsLongs> rapportB;
+    std::array<double, PointsLongs> rapport12sur11;
+    std::array<double, PointsCourts> omega14;
+    std::array<double, PointsCourts> omega15;
+    std::array<double, PointsLongs> omega22;
+    std::array<double, PointsLongs> rapport23sur22;
+    std::array<double, PointsCourts> omega24;
 };
 
 // Opposite charges.
@@ -95,8 +96,12 @@ void IntegralesCoulomb(double longueurDebye, double b, double /*T*/, OmegaSlots&
         throw std::domain_error("IntegralesCoulomb: zero interaction length");
     const double tReduite = longueurDebye / (2.0 * std::abs(b));
     const TableCoulomb& table = b < 0.0 ? Attractif : Repulsif;
-    const auto L = [tReduite](std::span<const double> colonne) {
-        return InterpolTableLineaire(tReduite, TReduite, colonne);
+    // The columns share their abscissae: the segment is found once for each column length.
+    const int segmentLong = SegmentLineaire(TReduite, PointsLongs - 1, tReduite);
+    const int segmentCourt = SegmentLineaire(TReduite, PointsCourts - 1, tReduite);
+    const auto L = [&](std::span<const double> colonne) {
+        const int segment = colonne.size() == PointsLongs ? segmentLong : segmentCourt;
+        return InterpolSegmentLineaire(TReduite, colonne, segment, tReduite);
     };
 
     omega[1] = L(table.omega11);

@@ -68,16 +68,21 @@ double InterpolTableParabole(double x, std::span<const double> xs, std::span<con
 
 double InterpolTableLineaire(double x, std::span<const double> xs, std::span<const double> ys)
 {
-    const int n = LastUsableIndex(xs, ys, 2);
-    int j;
-    if (xs[0] > x) {
-        j = 1;
-    } else if (xs[n] < x) {
-        j = n;
-    } else {
-        const auto first = xs.begin();
-        j = static_cast<int>(std::upper_bound(first + 1, first + n, x) - first);
-    }
+    return InterpolSegmentLineaire(xs, ys, SegmentLineaire(xs, LastUsableIndex(xs, ys, 2), x), x);
+}
+
+int SegmentLineaire(std::span<const double> xs, int n, double x)
+{
+    if (xs[0] > x)
+        return 1;
+    if (xs[n] < x)
+        return n;
+    const auto first = xs.begin();
+    return static_cast<int>(std::upper_bound(first + 1, first + n, x) - first);
+}
+
+double InterpolSegmentLineaire(std::span<const double> xs, std::span<const double> ys, int j, double x)
+{
     double slope = 0.0;
     return InterpolLineaire(xs[j - 1], xs[j], ys[j - 1], ys[j], x, slope);
 }

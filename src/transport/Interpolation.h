@@ -50,6 +50,13 @@ inline int PremierPointParaboleDepuis(std::span<const double> xs, int n, double 
 double InterpolTableParabole(double x, std::span<const double> xs, std::span<const double> ys);
 double InterpolTableLineaire(double x, std::span<const double> xs, std::span<const double> ys);
 
+// Index j of the segment (j - 1, j) that the linear look-up takes for x in xs[0..n] (n >= 1):
+// 1 below the table, n above it, else the first index in 1..n-1 whose abscissa exceeds x (n
+// when none does); and the line through the points j - 1 and j at x. For tables that share
+// their abscissae.
+int SegmentLineaire(std::span<const double> xs, int n, double x);
+double InterpolSegmentLineaire(std::span<const double> xs, std::span<const double> ys, int j, double x);
+
 // A table interpolated as InterpolTableParabole does, with the parabola of each triple of
 // consecutive points computed once. The table must outlive it.
 class TableParabole {
