@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cctype>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -16,29 +18,47 @@ namespace {
 
 // A non-negative finite number as decimal digits: value = 0.d1d2d3... x 10^point,
 // i.e. `point` digits stand before the decimal point (negative: zeros after it first).
+// At most 15 digits: the general form's and the 15-digit form that patterns round.
 struct DecimalDigits {
-    std::string digits;  // no leading zero unless the value is zero
+    std::array<char, 16> digits{};  // no leading zero unless the value is zero
+    int length = 0;
     int point = 0;
+
+    std::string_view text() const { return {digits.data(), static_cast<std::size_t>(length)}; }
+    bool isZero() const { return text().find_first_not_of('0') == std::string_view::npos; }
+    void setZero()
+    {
+        digits[0] = '0';
+        length = 1;
+        point = 1;
+    }
+    // Sets the digits to those of n > 0, the last of them at decimal place `lastPlace`.
+    void setInteger(std::uint64_t n, int lastPlace)
+    {
+        length = static_cast<int>(std::to_chars(digits.data(), digits.data() + digits.size(), n).ptr - digits.data());
+        point = length + lastPlace;
+    }
 };
 
-// The value's decimal form with `significant` digits, correctly rounded (locale-free).
+// The value's decimal form with `significant` (1 to 15) digits, correctly rounded (locale-free).
 DecimalDigits decimalDigits(double magnitude, int significant)
 {
     DecimalDigits d;
+    d.length = significant;
     if (magnitude == 0.0) {
-        d.digits.assign(static_cast<std::size_t>(significant), '0');
+        std::fill_n(d.digits.begin(), significant, '0');
         d.point = 1;
         return d;
     }
-    std::array<char, 64> buffer{};
+    std::array<char, 32> buffer{};
     const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), magnitude,
                                       std::chars_format::scientific, significant - 1);
     const std::string_view text(buffer.data(), static_cast<std::size_t>(result.ptr - buffer.data()));
     // "d.ddde+xx" (or "de+xx" for one digit): the mantissa without its point.
     const std::size_t e = text.find('e');
-    d.digits.assign(text.data(), 1);
+    d.digits[0] = text[0];
     if (e > 2)
-        d.digits.append(text.data() + 2, e - 2);
+        std::copy(text.data() + 2, text.data() + e, d.digits.begin() + 1);
     // The exponent is "e+dd" or "e-dd"; from_chars takes no "+".
     const char* exponentStart = text.data() + e + 1;
     if (*exponentStart == '+')
@@ -50,59 +70,92 @@ DecimalDigits decimalDigits(double magnitude, int significant)
 }
 
 // Powers of ten from 1e-300 to 1e300, each the nearest double to its value.
-constexpr int PowerMin = -300, PowerMax = 300;
-const std::array<double, PowerMax - PowerMin + 1>& powersOfTen()
+struct PowersOfTen {
+    static constexpr int Min = -300, Max = 300;
+    std::array<double, Max - Min + 1> values{};
+
+    double operator[](int p) const { return values[static_cast<std::size_t>(p - Min)]; }
+};
+
+PowersOfTen readPowersOfTen()
 {
-    static const auto table = [] {
-        std::array<double, PowerMax - PowerMin + 1> t{};
-        std::array<char, 8> text{};
-        for (int p = PowerMin; p <= PowerMax; ++p) {
-            const auto end = std::to_chars(text.data() + 2, text.data() + text.size(), p).ptr;
-            text[0] = '1';
-            text[1] = 'e';
-            std::from_chars(text.data(), end, t[static_cast<std::size_t>(p - PowerMin)]);
-        }
-        return t;
-    }();
-    return table;
+    PowersOfTen t;
+    std::array<char, 8> text{};
+    for (int p = PowersOfTen::Min; p <= PowersOfTen::Max; ++p) {
+        const auto end = std::to_chars(text.data() + 2, text.data() + text.size(), p).ptr;
+        text[0] = '1';
+        text[1] = 'e';
+        std::from_chars(text.data(), end, t.values[static_cast<std::size_t>(p - PowersOfTen::Min)]);
+    }
+    return t;
 }
 
-// The first `count` (1 to 9) significant digits of a positive magnitude as decimalDigits(m, 15)
-// followed by roundTo(count) give them, when one scaled product decides them beyond doubt.
-// y = m 10^p carries a relative error below 2.3e-16 (the power and the product each rounded
-// once), so below 2.3e-7 of the last kept digit; the 15-digit form lies within 0.5e-6 of it
-// (count 9). Away from a half (1e-5 of the kept digit), the 15-digit form and y are on the same
-// side of it and round to the same digits, a carry to the next power of ten included.
-bool fastDigits(double m, int count, DecimalDigits& d)
+// The shortcuts below decide digits from one scaled product y = m 10^p of at most ten digits
+// before its point. y carries a relative error below 2.3e-16 (the power and the product each
+// rounded once), so below 2.3e-6 of its last unit; the value's 15-digit form lies within 0.5e-5
+// of that unit. Away from a half (1e-5 of the unit), the 15-digit form and y are on the same
+// side of it and round half away from zero to the same integer, a carry included.
+constexpr double MaxScaled = 1e10;
+constexpr double HalfMargin = 1e-5;
+
+// y rounded half away from zero, or nothing when y lies too close to a half to decide.
+std::optional<std::uint64_t> roundedBeyondDoubt(double y)
 {
-    if (count < 1 || count > 9 || !(m >= 1e-280 && m <= 1e280))
+    const double whole = std::floor(y);
+    const double rest = y - whole;  // exact: y below 2^53
+    if (std::fabs(rest - 0.5) < HalfMargin)
+        return std::nullopt;
+    return static_cast<std::uint64_t>(whole) + (rest > 0.5 ? 1 : 0);
+}
+
+// The first `count` (1 to 10) significant digits of a positive magnitude, as decimalDigits(m, 15)
+// followed by roundTo(count) give them, when one scaled product decides them beyond doubt.
+bool fastDigits(double m, int count, const PowersOfTen& powers, DecimalDigits& d)
+{
+    if (count < 1 || count > 10 || !(m >= 1e-280 && m <= 1e280))
         return false;
-    const auto& powers = powersOfTen();
-    int binaryExponent = 0;
-    std::frexp(m, &binaryExponent);
-    int e10 = static_cast<int>(std::floor((binaryExponent - 1) * 0.30102999566398120));  // within one
-    const double low = powers[static_cast<std::size_t>(count - 1 - PowerMin)];
-    const double high = powers[static_cast<std::size_t>(count - PowerMin)];
-    double y = m * powers[static_cast<std::size_t>(count - 1 - e10 - PowerMin)];
+    // m is normal: its binary exponent is the biased exponent field less 1023.
+    const int binaryExponent = static_cast<int>(std::bit_cast<std::uint64_t>(m) >> 52) - 1023;
+    int e10 = static_cast<int>(std::floor(binaryExponent * 0.30102999566398120));  // within one
+    const double low = powers[count - 1];
+    const double high = powers[count];
+    double y = m * powers[count - 1 - e10];
     if (y >= high) {
         ++e10;
-        y = m * powers[static_cast<std::size_t>(count - 1 - e10 - PowerMin)];
+        y = m * powers[count - 1 - e10];
     }
     if (y < low || y >= high)
         return false;
-    const double whole = std::floor(y);
-    const double rest = y - whole;  // exact: both in the same range below 2^53
-    if (std::fabs(rest - 0.5) < 1e-5)
+    const std::optional<std::uint64_t> rounded = roundedBeyondDoubt(y);
+    if (!rounded)
         return false;
-    auto digits = static_cast<std::uint64_t>(whole) + (rest > 0.5 ? 1 : 0);
-    d.point = e10 + 1;
+    std::uint64_t digits = *rounded;
+    int lastPlace = e10 + 1 - count;
     if (static_cast<double>(digits) == high) {
         digits /= 10;
-        ++d.point;
+        ++lastPlace;
     }
-    d.digits.resize(static_cast<std::size_t>(count));
-    for (int i = count - 1; i >= 0; --i, digits /= 10)
-        d.digits[static_cast<std::size_t>(i)] = static_cast<char>('0' + digits % 10);
+    d.setInteger(digits, lastPlace);
+    return true;
+}
+
+// The digits of a non-negative magnitude rounded to `decimals` places, as decimalDigits(m, 15)
+// followed by roundTo(point + decimals) give them (up to trailing zeros), when m 10^decimals
+// stays below 10^10 and one product decides them beyond doubt.
+bool fastFixedDigits(double m, int decimals, const PowersOfTen& powers, DecimalDigits& d)
+{
+    if (decimals > PowersOfTen::Max)
+        return false;
+    const double y = m * powers[decimals];
+    if (!(y < MaxScaled))
+        return false;
+    const std::optional<std::uint64_t> rounded = roundedBeyondDoubt(y);
+    if (!rounded)
+        return false;
+    if (*rounded == 0)
+        d.setZero();
+    else
+        d.setInteger(*rounded, -decimals);
     return true;
 }
 
@@ -110,19 +163,16 @@ bool fastDigits(double m, int count, DecimalDigits& d)
 void roundTo(DecimalDigits& d, int count)
 {
     if (count < 0) {
-        d.digits = "0";
-        d.point = 1;
+        d.setZero();
         return;
     }
-    if (count >= static_cast<int>(d.digits.size()))
+    if (count >= d.length)
         return;
     const bool up = d.digits[static_cast<std::size_t>(count)] >= '5';
-    d.digits.resize(static_cast<std::size_t>(count));
+    d.length = count;
     if (!up) {
-        if (d.digits.find_first_not_of('0') == std::string::npos) {
-            d.digits = "0";
-            d.point = 1;
-        }
+        if (d.isZero())
+            d.setZero();
         return;
     }
     int i = count - 1;
@@ -130,9 +180,9 @@ void roundTo(DecimalDigits& d, int count)
         d.digits[static_cast<std::size_t>(i--)] = '0';
     if (i >= 0) {
         ++d.digits[static_cast<std::size_t>(i)];
-    } else {  // 999 -> 1000, or 0.6 kept to no digit -> 1
-        d.digits.insert(0, "1");
-        d.digits.resize(static_cast<std::size_t>(std::max(count, 1)));
+    } else {  // 999 -> 1000 (kept as 100 and one more place), or 0.6 kept to no digit -> 1
+        d.digits[0] = '1';
+        d.length = std::max(count, 1);
         ++d.point;
     }
 }
@@ -141,7 +191,7 @@ void roundTo(DecimalDigits& d, int count)
 char digitAt(const DecimalDigits& d, int place)
 {
     const int index = d.point - 1 - place;
-    if (index < 0 || index >= static_cast<int>(d.digits.size()))
+    if (index < 0 || index >= d.length)
         return '0';
     return d.digits[static_cast<std::size_t>(index)];
 }
@@ -150,7 +200,8 @@ char digitAt(const DecimalDigits& d, int place)
 
 struct Token {
     enum Kind { IntegerDigit, FractionDigit, ExponentDigit, Point, Exponent, Literal } kind;
-    std::string text;  // the placeholder character, the exponent letter or the literal text
+    std::string text;  // the placeholder characters, the exponent letter or the literal text
+    int count = 1;     // placeholders: how many stand side by side
 };
 
 struct Pattern {
@@ -170,6 +221,17 @@ struct Pattern {
 
 bool isPlaceholder(char c) { return c == '0' || c == '#'; }
 
+// Placeholders side by side make one token: they are written together.
+void addPlaceholder(std::vector<Token>& tokens, Token::Kind kind, char c)
+{
+    if (!tokens.empty() && tokens.back().kind == kind) {
+        tokens.back().text.push_back(c);
+        ++tokens.back().count;
+    } else {
+        tokens.push_back({kind, std::string(1, c)});
+    }
+}
+
 Pattern parsePattern(std::string_view text)
 {
     Pattern p;
@@ -179,18 +241,18 @@ Pattern parsePattern(std::string_view text)
         const char c = text[i];
         if (isPlaceholder(c)) {
             if (part == Integer) {
-                p.tokens.push_back({Token::IntegerDigit, std::string(1, c)});
+                addPlaceholder(p.tokens, Token::IntegerDigit, c);
                 ++p.integerPlaceholders;
                 seenIntegerDigit = true;
                 if (c == '0')
                     ++p.integerZeros;
             } else if (part == Fraction) {
-                p.tokens.push_back({Token::FractionDigit, std::string(1, c)});
+                addPlaceholder(p.tokens, Token::FractionDigit, c);
                 ++p.fractionDigits;
                 if (c == '0')
                     p.fractionZeros = p.fractionDigits;
             } else {
-                p.tokens.push_back({Token::ExponentDigit, std::string(1, c)});
+                addPlaceholder(p.tokens, Token::ExponentDigit, c);
                 ++p.exponentPlaceholders;
                 if (c == '0')
                     ++p.exponentZeros;
@@ -226,39 +288,90 @@ Pattern parsePattern(std::string_view text)
     return p;
 }
 
-// Inserts "," between groups of three digits.
-std::string grouped(const std::string& digits)
+// Copies a text of a few characters; returns the end.
+char* put(char* out, std::string_view text)
 {
-    std::string out;
-    for (std::size_t i = 0; i < digits.size(); ++i) {
-        if (i > 0 && (digits.size() - i) % 3 == 0)
-            out.push_back(',');
-        out.push_back(digits[i]);
-    }
+    for (const char c : text)
+        *out++ = c;
     return out;
 }
 
 // The digits of `text` dealt to `count` placeholders right to left, the leftmost one taking
-// whatever remains: writes at `out` the share of placeholder `slot` (0 = leftmost) and returns
-// the end of what it wrote.
-char* writeSlot(char* out, std::string_view text, int count, int slot)
+// whatever remains: writes at `out` the shares of the `n` placeholders from `first` on
+// (0 = leftmost) and returns the end of what it wrote.
+char* writeSlots(char* out, std::string_view text, int count, int first, int n)
 {
+    if (first == 0 && n == count)  // all of them: the whole text
+        return put(out, text);
     const int length = static_cast<int>(text.size());
     const int rest = length - (count - 1);  // what the leftmost placeholder takes
-    if (slot == 0) {
-        if (rest > 0)
-            out = std::copy_n(text.data(), rest, out);
-    } else if (rest + slot - 1 >= 0) {
-        *out++ = text[static_cast<std::size_t>(rest + slot - 1)];
+    for (int slot = first; slot < first + n; ++slot) {
+        if (slot == 0) {
+            if (rest > 0)
+                out = put(out, text.substr(0, static_cast<std::size_t>(rest)));
+        } else if (rest + slot - 1 >= 0) {
+            *out++ = text[static_cast<std::size_t>(rest + slot - 1)];
+        }
     }
     return out;
 }
 
-// `prefix` ("-" or nothing) starts the text.
-std::string formatMagnitude(double magnitude, const Pattern& p, std::string_view prefix = {})
+// The digits before the point (those past the kept ones are zeros) without leading zeros,
+// padded to `zeros` digits, with "," between groups of three when asked. Returns the end.
+char* writeInteger(char* out, const DecimalDigits& d, int zeros, bool grouping)
 {
+    const int significant = d.point > 0 && !d.isZero() ? d.point : 0;
+    const int length = std::max(significant, zeros);
+    if (!grouping && significant <= d.length) {  // the usual case: padding, then digits
+        for (int i = significant; i < length; ++i)
+            *out++ = '0';
+        return put(out, d.text().substr(0, static_cast<std::size_t>(significant)));
+    }
+    for (int i = 0; i < length; ++i) {
+        if (grouping && i > 0 && (length - i) % 3 == 0)
+            *out++ = ',';
+        const int index = i - (length - significant);
+        *out++ = index >= 0 && index < d.length ? d.digits[static_cast<std::size_t>(index)] : '0';
+    }
+    return out;
+}
+
+// The first `count` decimals, without the trailing zeros past the first `zeros`. Returns the end.
+char* writeFraction(char* out, const DecimalDigits& d, int count, int zeros)
+{
+    char* const start = out;
+    int i = 0;
+    for (; i < count && d.point + i < 0; ++i)
+        *out++ = '0';
+    for (; i < count && d.point + i < d.length; ++i)
+        *out++ = d.digits[static_cast<std::size_t>(d.point + i)];
+    for (; i < count; ++i)
+        *out++ = '0';
+    while (out - start > zeros && out[-1] == '0')
+        --out;
+    return out;
+}
+
+// The exponent's digits without its sign, padded to `zeros` digits. Returns the end.
+char* writeExponent(char* out, int exponent, int zeros)
+{
+    std::array<char, 12> digits{};
+    char* const end = std::to_chars(digits.data(), digits.data() + digits.size(), std::abs(exponent)).ptr;
+    for (auto length = static_cast<int>(end - digits.data()); length < zeros; ++length)
+        *out++ = '0';
+    return put(out, {digits.data(), end});
+}
+
+// Appends to `out` the text of a non-negative magnitude, after a "-" when `minus`.
+void appendMagnitude(std::string& out, double magnitude, const Pattern& p, bool minus = false)
+{
+    static const PowersOfTen powers = readPowersOfTen();  // for the shortcuts, read once
     if (p.percent)
         magnitude *= 100.0;
+    if (std::isinf(magnitude)) {  // a percentage past the largest number
+        out += minus ? "-Inf" : "Inf";
+        return;
+    }
 
     // Digits of the number shown, and the exponent when scientific.
     DecimalDigits d;
@@ -266,74 +379,57 @@ std::string formatMagnitude(double magnitude, const Pattern& p, std::string_view
     if (p.scientific) {
         const int integerDigits = p.integerPlaceholders > 0 ? std::max(p.integerZeros, 1) : 0;
         const int count = std::max(integerDigits + p.fractionDigits, 1);
-        if (!fastDigits(magnitude, count, d)) {
+        if (!fastDigits(magnitude, count, powers, d)) {
             d = decimalDigits(magnitude, 15);
             roundTo(d, count);
         }
-        if (d.digits.find_first_not_of('0') != std::string::npos) {
+        if (!d.isZero()) {
             exponent = d.point - integerDigits;
             d.point = integerDigits;
         }
-    } else {
+    } else if (!fastFixedDigits(magnitude, p.fractionDigits, powers, d)) {
         d = decimalDigits(magnitude, 15);
         roundTo(d, d.point + p.fractionDigits);
     }
-    const int length = static_cast<int>(d.digits.size());
 
-    // The digits before the point (those past the kept ones are zeros), without leading zeros,
-    // then padded to the pattern's zeros.
-    std::string integer;
-    if (d.point > 0) {
-        const int kept = std::min(d.point, length);
-        integer.assign(d.digits, 0, static_cast<std::size_t>(kept));
-        integer.append(static_cast<std::size_t>(d.point - kept), '0');
-    }
-    integer.erase(0, integer.find_first_not_of('0'));
-    if (static_cast<int>(integer.size()) < p.integerZeros)
-        integer.insert(0, static_cast<std::size_t>(p.integerZeros) - integer.size(), '0');
-    if (p.grouping)
-        integer = grouped(integer);
-
-    // The decimals, without the trailing zeros the pattern does not require.
-    std::string fraction(static_cast<std::size_t>(p.fractionDigits), '0');
-    for (int i = 0; i < p.fractionDigits; ++i)
-        if (const int index = d.point + i; index >= 0 && index < length)
-            fraction[static_cast<std::size_t>(i)] = d.digits[static_cast<std::size_t>(index)];
-    std::size_t fractionLength = fraction.size();
-    while (static_cast<int>(fractionLength) > p.fractionZeros && fraction[fractionLength - 1] == '0')
-        --fractionLength;
-
-    std::array<char, 12> exponentDigits{};
-    const char* const exponentEnd =
-        std::to_chars(exponentDigits.data(), exponentDigits.data() + exponentDigits.size(), std::abs(exponent)).ptr;
-    const auto exponentLength = static_cast<int>(exponentEnd - exponentDigits.data());
-    std::string exponentText(static_cast<std::size_t>(std::max(p.exponentZeros - exponentLength, 0)), '0');
-    exponentText.append(exponentDigits.data(), static_cast<std::size_t>(exponentLength));
+    // The integer digits, the decimals and the exponent digits that the placeholders share out;
+    // on the stack unless the number is long.
+    const std::size_t integerBound = static_cast<std::size_t>(std::max({d.point, p.integerZeros, 0})) * 4 / 3 + 1;
+    const std::size_t piecesBound = integerBound + static_cast<std::size_t>(p.fractionDigits + p.exponentZeros) + 12;
+    std::array<char, 128> local;
+    std::string large;
+    char* const pieces = piecesBound <= local.size() ? local.data() : (large.resize(piecesBound), large.data());
+    char* const integerEnd = writeInteger(pieces, d, p.integerZeros, p.grouping);
+    char* const fractionEnd = writeFraction(integerEnd, d, p.fractionDigits, p.fractionZeros);
+    char* const exponentEnd = writeExponent(fractionEnd, exponent, p.exponentZeros);
+    const std::string_view integer(pieces, static_cast<std::size_t>(integerEnd - pieces));
+    const std::string_view fraction(integerEnd, static_cast<std::size_t>(fractionEnd - integerEnd));
+    const std::string_view exponentText(fractionEnd, static_cast<std::size_t>(exponentEnd - fractionEnd));
 
     // Every token writes at most its own text, the digits it stands for and a sign.
-    // Written on the stack unless it is long, so that a short text costs no allocation.
-    const std::size_t bound = prefix.size() + p.tokensLength + integer.size() + fractionLength + exponentText.size() + 1;
-    std::array<char, 96> local;
-    std::string large;
-    char* const start = bound <= local.size() ? local.data() : (large.resize(bound), large.data());
-    char* w = std::copy(prefix.begin(), prefix.end(), start);
+    const std::size_t start = out.size();
+    out.resize(start + 1 + p.tokensLength + integer.size() + fraction.size() + exponentText.size() + 1);
+    char* w = out.data() + start;
+    if (minus)
+        *w++ = '-';
     int integerIndex = 0, exponentIndex = 0;
     std::size_t fractionIndex = 0;
     for (const Token& t : p.tokens) {
         switch (t.kind) {
         case Token::IntegerDigit:
-            w = writeSlot(w, integer, p.integerPlaceholders, integerIndex++);
+            w = writeSlots(w, integer, p.integerPlaceholders, integerIndex, t.count);
+            integerIndex += t.count;
             break;
         case Token::FractionDigit:
-            if (fractionIndex < fractionLength)
-                *w++ = fraction[fractionIndex];
-            ++fractionIndex;
+            w = put(w, fraction.substr(std::min(fractionIndex, fraction.size()), static_cast<std::size_t>(t.count)));
+            fractionIndex += static_cast<std::size_t>(t.count);
             break;
         case Token::ExponentDigit:
-            w = writeSlot(w, exponentText, p.exponentPlaceholders, exponentIndex++);
+            w = writeSlots(w, exponentText, p.exponentPlaceholders, exponentIndex, t.count);
+            exponentIndex += t.count;
             break;
         case Token::Exponent:
-            w = std::copy(t.text.begin(), t.text.end(), w);
+            w = put(w, t.text);
             if (exponent < 0)
                 *w++ = '-';
             else if (p.exponentPlus)
@@ -341,11 +437,11 @@ std::string formatMagnitude(double magnitude, const Pattern& p, std::string_view
             break;
         case Token::Point:
         case Token::Literal:
-            w = std::copy(t.text.begin(), t.text.end(), w);
+            w = put(w, t.text);
             break;
         }
     }
-    return std::string(start, w);
+    out.resize(static_cast<std::size_t>(w - out.data()));
 }
 
 // Splits a pattern at the ";" that stand outside quotes and escapes.
@@ -401,61 +497,31 @@ std::string generalText(double value, int digits, bool leadingZero)
         return "0";
 
     DecimalDigits d = decimalDigits(std::fabs(value), digits);
-    d.digits.erase(d.digits.find_last_not_of('0') + 1);
+    const std::string_view all = d.text();
+    const std::string_view significant = all.substr(0, all.find_last_not_of('0') + 1);
+    d.length = static_cast<int>(significant.size());
     const int exponent = d.point - 1;
 
     std::string out = value < 0 ? "-" : "";
     if (exponent < -4 || exponent >= digits) {
-        out += d.digits.substr(0, 1);
-        if (d.digits.size() > 1)
-            out += "." + d.digits.substr(1);
+        out += significant.substr(0, 1);
+        if (significant.size() > 1)
+            (out += '.') += significant.substr(1);
         std::string e = std::to_string(std::abs(exponent));
         if (e.size() < 2)
             e.insert(0, 1, '0');
         out += (exponent < 0 ? "E-" : "E+") + e;
     } else if (d.point <= 0) {
         out += leadingZero ? "0." : ".";
-        out += std::string(static_cast<std::size_t>(-d.point), '0') + d.digits;
+        out.append(static_cast<std::size_t>(-d.point), '0');
+        out += significant;
     } else {
         for (int place = d.point - 1; place >= 0; --place)
             out.push_back(digitAt(d, place));
-        if (static_cast<int>(d.digits.size()) > d.point)
-            out += "." + d.digits.substr(static_cast<std::size_t>(d.point));
+        if (d.length > d.point)
+            (out += '.') += significant.substr(static_cast<std::size_t>(d.point));
     }
     return out;
-}
-
-// A pattern split into its sections and parsed: the positive one, and the negative and zero
-// ones when given and not empty.
-struct ParsedFormat {
-    Pattern positive;
-    std::optional<Pattern> negative, zero;
-};
-
-ParsedFormat parseFormat(std::string_view pattern)
-{
-    const auto parts = sections(pattern);
-    ParsedFormat f{parsePattern(parts[0]), {}, {}};
-    if (parts.size() >= 2 && !parts[1].empty())
-        f.negative = parsePattern(parts[1]);
-    if (parts.size() >= 3 && !parts[2].empty())
-        f.zero = parsePattern(parts[2]);
-    return f;
-}
-
-// Parsing costs more than formatting, and a program uses a handful of patterns over and over:
-// each thread keeps those it has met (a bounded list, emptied when full).
-const ParsedFormat& parsedFormat(std::string_view pattern)
-{
-    constexpr std::size_t capacity = 64;
-    thread_local std::vector<std::pair<std::string, ParsedFormat>> known;
-    for (const auto& [text, format] : known)
-        if (text == pattern)
-            return format;
-    if (known.size() == capacity)
-        known.clear();
-    known.emplace_back(std::string(pattern), parseFormat(pattern));
-    return known.back().second;
 }
 
 std::string withSignBlank(double value, std::string text)
@@ -463,26 +529,74 @@ std::string withSignBlank(double value, std::string text)
     return value < 0 || std::isnan(value) ? text : " " + text;
 }
 
+// Patterns read once: a program uses a handful of them over and over. Each thread keeps those
+// it has met (a bounded list, emptied when full).
+const NumberFormat& knownFormat(std::string_view pattern)
+{
+    constexpr std::size_t capacity = 64;
+    thread_local std::vector<std::pair<std::string, NumberFormat>> known;
+    for (const auto& [text, format] : known)
+        if (text == pattern)
+            return format;
+    if (known.size() == capacity)
+        known.clear();
+    known.emplace_back(std::string(pattern), NumberFormat(pattern));
+    return known.back().second;
+}
+
 } // namespace
 
-std::string Format(double value, std::string_view pattern)
+// A pattern split into its sections and parsed: the positive one, and the negative and zero
+// ones when given and not empty.
+struct NumberFormat::Sections {
+    Pattern positive;
+    std::optional<Pattern> negative, zero;
+};
+
+NumberFormat::NumberFormat(std::string_view pattern)
 {
-    if (std::isnan(value))
-        return "NaN";
-    if (std::isinf(value))
-        return value < 0 ? "-Inf" : "Inf";
     if (pattern.empty() || equalsIgnoringCase(pattern, "general number"))
-        return CStr(value);
+        return;
     if (const std::string_view named = namedPattern(pattern); !named.empty())
         pattern = named;
-
-    const ParsedFormat& f = parsedFormat(pattern);
-    if (value == 0.0 && f.zero)
-        return formatMagnitude(0.0, *f.zero);
-    if (value < 0 && f.negative)
-        return formatMagnitude(-value, *f.negative);
-    return formatMagnitude(std::fabs(value), f.positive, value < 0 ? "-" : "");
+    const auto parts = sections(pattern);
+    auto f = std::make_unique<Sections>(Sections{parsePattern(parts[0]), {}, {}});
+    if (parts.size() >= 2 && !parts[1].empty())
+        f->negative = parsePattern(parts[1]);
+    if (parts.size() >= 3 && !parts[2].empty())
+        f->zero = parsePattern(parts[2]);
+    sections_ = std::move(f);
 }
+
+NumberFormat::~NumberFormat() = default;
+NumberFormat::NumberFormat(NumberFormat&&) noexcept = default;
+NumberFormat& NumberFormat::operator=(NumberFormat&&) noexcept = default;
+
+std::string NumberFormat::operator()(double value) const
+{
+    std::string text;
+    AppendTo(text, value);
+    return text;
+}
+
+void NumberFormat::AppendTo(std::string& text, double value) const
+{
+    if (std::isnan(value)) {
+        text += "NaN";
+    } else if (std::isinf(value)) {
+        text += value < 0 ? "-Inf" : "Inf";
+    } else if (!sections_) {
+        text += CStr(value);
+    } else if (value == 0.0 && sections_->zero) {
+        appendMagnitude(text, 0.0, *sections_->zero);
+    } else if (value < 0 && sections_->negative) {
+        appendMagnitude(text, -value, *sections_->negative);
+    } else {
+        appendMagnitude(text, std::fabs(value), sections_->positive, value < 0);
+    }
+}
+
+std::string Format(double value, std::string_view pattern) { return knownFormat(pattern)(value); }
 
 std::string CStr(double value) { return generalText(value, 15, true); }
 

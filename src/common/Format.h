@@ -1,6 +1,7 @@
 #pragma once
 // Numbers to text: number-format patterns and the general (default) number-to-text form.
 // Every text uses "." as decimal separator, whatever the locale.
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -24,6 +25,23 @@ namespace zorvane {
 // A negative value that rounds to zero keeps its sign ("-0.00").
 // NaN and infinities give "NaN", "Inf" and "-Inf".
 std::string Format(double value, std::string_view pattern);
+
+// A pattern read once, for a caller that formats many values with it: the texts of Format.
+class NumberFormat {
+public:
+    explicit NumberFormat(std::string_view pattern);
+    ~NumberFormat();
+    NumberFormat(NumberFormat&&) noexcept;
+    NumberFormat& operator=(NumberFormat&&) noexcept;
+
+    std::string operator()(double value) const;
+    // Appends the text of `value` to `text`.
+    void AppendTo(std::string& text, double value) const;
+
+private:
+    struct Sections;
+    std::unique_ptr<const Sections> sections_;  // none for the general form
+};
 
 // General number-to-text form: up to 15 significant digits (7 for the single-precision
 // forms) without trailing zeros; exponent form ("1E-10", "1.5E+20", "-2.5E-05") when

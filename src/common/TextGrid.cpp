@@ -88,17 +88,19 @@ void TextGrid::SetTextMatrix(int row, int col, std::string text)
 
 void TextGrid::AddItem(std::string_view text)
 {
-    std::vector<std::string> row(static_cast<std::size_t>(cols_));
-    // Each field straight into its cell (a row is added at every point of a run); fields
+    const auto cols = static_cast<std::size_t>(cols_);
+    std::vector<std::string>& row = cells_.emplace_back();
+    row.reserve(cols);
+    // Each field built straight in its cell (a row is added at every point of a run); fields
     // beyond the last column are dropped.
-    for (std::size_t c = 0, start = 0; c < row.size() && !text.empty(); ++c) {
+    for (std::size_t start = 0; row.size() < cols && !text.empty();) {
         const std::size_t tab = text.find('\t', start);
-        row[c] = text.substr(start, tab - start);
+        row.emplace_back(text.substr(start, tab - start));
         if (tab == std::string_view::npos)
             break;
         start = tab + 1;
     }
-    cells_.push_back(std::move(row));
+    row.resize(cols);
     colours_.emplace_back(static_cast<std::size_t>(cols_), 0u);
     changed();
 }

@@ -17,33 +17,44 @@ using constants::R;
 
 double masseMelange = 0;  // kg, species not struck out
 double enthalpieGaz = 0;  // J, gas species
+std::string ligne;        // the line being written: its room stays from one point to the next
 
-void Ajouter(std::string& ligne, double valeur, const char* motif)
+// The patterns of the result line, read once.
+const NumberFormat formatT("#000");
+const NumberFormat format4E("0.0000E+00");
+const NumberFormat format5E("0.00000E+00");
+const NumberFormat format6E("0.000000E+00");
+const NumberFormat formatVolume("#.00000E+00");
+const NumberFormat formatEntropie("###0.000E+00");
+const NumberFormat formatMasse("0.000E+00");
+const NumberFormat formatMoles("#0.000E+00");
+const NumberFormat formatCompressibilite("0.00000####");
+const NumberFormat formatEchauffement("###00.000");
+
+void Ajouter(std::string& ligne, double valeur, const NumberFormat& format)
 {
-    ligne += Format(valeur, motif);
+    format.AppendTo(ligne, valeur);
     ligne += '\t';
 }
 
-std::string TexteTransport()
+void AjouterTransport(std::string& ligne)
 {
     const TransportResults& t = Transport;
-    std::string texte;
     if (Systeme.IndexElectron == 1) {
-        Ajouter(texte, t.EchauffementElectrons, "###00.000");
-        Ajouter(texte, t.DensiteElectrons, "0.0000E+00");
-        Ajouter(texte, t.VitesseElectrons, "0.0000E+00");
-        Ajouter(texte, t.FrequenceCollision, "0.0000E+00");
+        Ajouter(ligne, t.EchauffementElectrons, formatEchauffement);
+        Ajouter(ligne, t.DensiteElectrons, format4E);
+        Ajouter(ligne, t.VitesseElectrons, format4E);
+        Ajouter(ligne, t.FrequenceCollision, format4E);
     }
-    Ajouter(texte, t.Viscosite, "0.0000E+00");
-    Ajouter(texte, t.ConductiviteTotale, "0.0000E+00");
-    Ajouter(texte, t.ConductiviteReactive, "0.0000E+00");
-    Ajouter(texte, t.ConductiviteLourds, "0.0000E+00");
-    Ajouter(texte, t.ConductiviteInterne, "0.0000E+00");
+    Ajouter(ligne, t.Viscosite, format4E);
+    Ajouter(ligne, t.ConductiviteTotale, format4E);
+    Ajouter(ligne, t.ConductiviteReactive, format4E);
+    Ajouter(ligne, t.ConductiviteLourds, format4E);
+    Ajouter(ligne, t.ConductiviteInterne, format4E);
     if (Systeme.IndexElectron == 1) {
-        Ajouter(texte, t.ConductiviteElectrons, "0.0000E+00");
-        Ajouter(texte, t.Conductivite, "0.0000E+00");
+        Ajouter(ligne, t.ConductiviteElectrons, format4E);
+        Ajouter(ligne, t.Conductivite, format4E);
     }
-    return texte;
 }
 
 } // namespace
@@ -84,27 +95,24 @@ void EcrireResultatsMelange(double P, double T, double /*Te*/)
     if (!(masseMelange > 0))
         throw std::domain_error("the mixture has no mass");
 
-    std::string ligne;
-    ligne.reserve(32 * static_cast<std::size_t>(Systeme.NbEspeces + 21));
-    Ajouter(ligne, T, "#000");
-    Ajouter(ligne, P, "0.0000E+00");
-    Ajouter(ligne, Conditions.Volume, "#.00000E+00");
-    Ajouter(ligne, m.EntropieMelange / masseMelange, "###0.000E+00");
-    Ajouter(ligne, m.CumulMelange / masseMelange, "0.000000E+00");
-    Ajouter(ligne, m.EnthalpieMelange / masseMelange, "0.000000E+00");
-    Ajouter(ligne, m.MasseGazTotale, "0.000E+00");
-    Ajouter(ligne, m.MolesPhase[1], "#0.000E+00");
-    Ajouter(ligne, m.FacteurCompressibilite, "0.00000####");
-    Ajouter(ligne, enthalpieGaz / masseMelange, "0.000000E+00");
+    ligne.clear();
+    Ajouter(ligne, T, formatT);
+    Ajouter(ligne, P, format4E);
+    Ajouter(ligne, Conditions.Volume, formatVolume);
+    Ajouter(ligne, m.EntropieMelange / masseMelange, formatEntropie);
+    Ajouter(ligne, m.CumulMelange / masseMelange, format6E);
+    Ajouter(ligne, m.EnthalpieMelange / masseMelange, format6E);
+    Ajouter(ligne, m.MasseGazTotale, formatMasse);
+    Ajouter(ligne, m.MolesPhase[1], formatMoles);
+    Ajouter(ligne, m.FacteurCompressibilite, formatCompressibilite);
+    Ajouter(ligne, enthalpieGaz / masseMelange, format6E);
     if (Options.CalculTransport)
-        ligne += TexteTransport();
-    const std::string zero = Format(0, "0.00000E+00");
+        AjouterTransport(ligne);
     for (int i = 1; i <= Systeme.NbEspeces; ++i) {
         if (Systeme.EspeceExclue[i])
             continue;
         const double ni = m.MolesEquilibre[i];
-        ligne += ni >= Conditions.Sensibilite ? Format(ni, "0.00000E+00") : zero;
-        ligne += '\t';
+        Ajouter(ligne, ni >= Conditions.Sensibilite ? ni : 0.0, format5E);
     }
     ligne.pop_back();  // no TAB after the last field
 

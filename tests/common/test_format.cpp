@@ -131,6 +131,8 @@ TEST(Format, NonFiniteValuesDoNotThrow)
     EXPECT_EQ(Format(std::numeric_limits<double>::quiet_NaN(), "0.00000E+00"), "NaN");
     EXPECT_EQ(Format(std::numeric_limits<double>::infinity(), "0.0000E+00"), "Inf");
     EXPECT_EQ(Format(-std::numeric_limits<double>::infinity(), "#000"), "-Inf");
+    EXPECT_EQ(Format(1e307, "0%"), "Inf");  // a percentage past the largest number
+    EXPECT_EQ(Format(-1e307, "0.00%"), "-Inf");
 }
 
 // What the scientific patterns promise, written out plainly: the value's correctly rounded
@@ -207,6 +209,53 @@ TEST(Format, ScientificDigitsAreTheHalfAwayRoundingOfTheFifteenDigitForm)
         int faults = 0;
         for (double v : values) {
             const std::string expected = scientificReference(v, count);
+            const std::string got = Format(v, pattern);
+            if (got != expected && ++faults <= 5)
+                ADD_FAILURE() << "Format(" << v << ", \"" << pattern << "\") = " << got << ", expected " << expected;
+        }
+        EXPECT_EQ(faults, 0) << pattern;
+    }
+}
+
+// What the fixed patterns promise: the value's correctly rounded 15-digit form, rounded half
+// away from zero to `decimals` places ("ddd.dd", "0.000", "ddd").
+std::string fixedReference(double value, int decimals)
+{
+    char buffer[64];
+    const auto end = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, 14).ptr;
+    const std::string text(buffer, end);
+    const std::size_t e = text.find('e');
+    const std::string digits = text.substr(0, 1) + text.substr(2, e - 2);
+    const int exponent = std::stoi(text.substr(e + 1));
+    // Every digit from the leading one (or the units) down to the one past the last kept place.
+    std::string column;
+    for (int place = std::max(exponent, 0); place >= -decimals - 1; --place) {
+        const int index = exponent - place;
+        column += index >= 0 && index < 15 ? digits[static_cast<std::size_t>(index)] : '0';
+    }
+    const bool up = column.back() >= '5';
+    column.pop_back();
+    int i = static_cast<int>(column.size()) - 1;
+    while (up && i >= 0 && column[static_cast<std::size_t>(i)] == '9')
+        column[static_cast<std::size_t>(i--)] = '0';
+    if (up && i >= 0)
+        ++column[static_cast<std::size_t>(i)];
+    if (up && i < 0)
+        column.insert(0, "1");
+    const std::size_t point = column.size() - static_cast<std::size_t>(decimals);
+    std::string integer = column.substr(0, point);
+    integer.erase(0, std::min(integer.find_first_not_of('0'), integer.size() - 1));
+    return decimals == 0 ? integer : integer + "." + column.substr(point);
+}
+
+TEST(Format, FixedDigitsAreTheHalfAwayRoundingOfTheFifteenDigitForm)
+{
+    const std::vector<double> values = hardValues();
+    for (int decimals = 0; decimals <= 12; ++decimals) {
+        const std::string pattern = decimals == 0 ? "0" : "0." + std::string(static_cast<std::size_t>(decimals), '0');
+        int faults = 0;
+        for (double v : values) {
+            const std::string expected = fixedReference(v, decimals);
             const std::string got = Format(v, pattern);
             if (got != expected && ++faults <= 5)
                 ADD_FAILURE() << "Format(" << v << ", \"" << pattern << "\") = " << got << ", expected " << expected;
