@@ -18,6 +18,24 @@ inline bool PivotNul(double pivot) { return static_cast<float>(pivot) == 0.0f; }
 template <int n>
 using Taille = std::integral_constant<int, n>;
 
+// Calls etape(k) for k = 1..n in order while it returns true; true when every step has. With n
+// a Taille, k is one too, so that the loops of each step over k..n are unrolled as well.
+template <int n, typename F>
+bool PourChaqueRang(Taille<n>, F&& etape)
+{
+    return [&etape]<int... k>(std::integer_sequence<int, k...>) {
+        return (etape(Taille<k + 1>{}) && ...);
+    }(std::make_integer_sequence<int, n>{});
+}
+template <typename F>
+bool PourChaqueRang(int n, F&& etape)
+{
+    for (int k = 1; k <= n; ++k)
+        if (!etape(k))
+            return false;
+    return true;
+}
+
 // Gaussian elimination with full pivoting of A x = rhs on 1..n, then back substitution into rhs;
 // colonne receives the unknown held by each column position. False when A is singular.
 // TailleSysteme is an int or a Taille.
@@ -26,7 +44,7 @@ bool Eliminer(Matrix& A, double* rhs, int* colonne, TailleSysteme n)
 {
     for (int i = 1; i <= n; ++i)
         colonne[i] = i;
-    for (int k = 1; k <= n; ++k) {
+    const bool ok = PourChaqueRang(n, [&](auto k) {
         // The first largest remaining element, row by row, is the pivot.
         double big = 0;
         int irow = k, icol = k;
@@ -60,7 +78,10 @@ bool Eliminer(Matrix& A, double* rhs, int* colonne, TailleSysteme n)
                 ligne[l] -= facteur * pivot[l];
             rhs[j] -= facteur * rhs[k];
         }
-    }
+        return true;
+    });
+    if (!ok)
+        return false;
     for (int k = n; k >= 1; --k) {
         const double* ligne = A.row(k);
         double somme = rhs[k];

@@ -105,6 +105,42 @@ TEST(InverserMatrice, PivotZeroInSinglePrecisionIsSingular)
     EXPECT_DOUBLE_EQ(x[1], 1e44);
 }
 
+TEST(ResoudreSysteme, EverySizeSolvesWithRowAndColumnExchangesAndReportsASingularMatrix)
+{
+    // Sizes 1 to 10: the sizes compiled one by one and the general loop beyond them. The largest
+    // entry of each row sits off the diagonal and the rows are scaled over a few decades (by
+    // powers of two, so that b = A x is exact), so the pivots take rows and columns out of order.
+    for (int n = 1; n <= 10; ++n) {
+        SCOPED_TRACE(n);
+        Matrix A(n + 2, n + 2);
+        std::vector<double> b(n + 2, 0.0), attendu(n + 2, 0.0);
+        for (int i = 1; i <= n; ++i)
+            attendu[i] = i % 2 ? i : -2.0 * i;
+        for (int i = 1; i <= n; ++i) {
+            const double echelle = std::ldexp(1.0, 7 * ((i * 5) % 4) - 10);
+            for (int j = 1; j <= n; ++j)
+                A(i, j) = echelle * (j == i % n + 1 ? 40 + i : (i * j) % 7 - 3);
+            for (int j = 1; j <= n; ++j)
+                b[i] += A(i, j) * attendu[j];
+        }
+        Matrix singuliere = A;
+        std::vector<double> x(n + 2, 0.0);
+        bool ok = false;
+        EspaceGaussJordan espace;
+        ResoudreSysteme(A, b, x, n, ok, espace);
+        ASSERT_TRUE(ok);
+        for (int i = 1; i <= n; ++i)
+            EXPECT_NEAR(x[i], attendu[i], 1e-12 * n) << "unknown " << i;
+
+        for (int j = 1; j <= n; ++j)
+            singuliere(n, j) = 0;
+        std::vector<double> intact(n + 2, 9.0);
+        ResoudreSysteme(singuliere, b, intact, n, ok, espace);
+        EXPECT_FALSE(ok);
+        EXPECT_EQ(intact, std::vector<double>(n + 2, 9.0));
+    }
+}
+
 // The determinant alone must be the very number the inversion gives (the transport brackets
 // rely on it to the last bit), singular cases included.
 TEST(DeterminantMatrice, SameDeterminantAndVerdictAsTheInversion)
