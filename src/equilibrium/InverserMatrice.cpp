@@ -19,7 +19,7 @@ template <int n>
 using Taille = std::integral_constant<int, n>;
 
 // Calls etape(k) for k = 1..n in order while it returns true; true when every step has. With n
-// a Taille, k is one too, so that the loops of each step over k..n are unrolled as well.
+// a Taille, k is one too.
 template <int n, typename F>
 bool PourChaqueRang(Taille<n>, F&& etape)
 {
@@ -36,6 +36,29 @@ bool PourChaqueRang(int n, F&& etape)
     return true;
 }
 
+// Calls f(i) for i = debut..fin in order, unrolled when both bounds are Tailles.
+template <int debut, int fin, typename F>
+void PourChaqueIndice(Taille<debut>, Taille<fin>, F&& f)
+{
+    [&f]<int... i>(std::integer_sequence<int, i...>) {
+        (f(Taille<debut + i>{}), ...);
+    }(std::make_integer_sequence<int, fin - debut + 1>{});
+}
+template <typename F>
+void PourChaqueIndice(int debut, int fin, F&& f)
+{
+    for (int i = debut; i <= fin; ++i)
+        f(i);
+}
+
+// k + 1, a Taille when k is one.
+template <int k>
+Taille<k + 1> Suivant(Taille<k>)
+{
+    return {};
+}
+inline int Suivant(int k) { return k + 1; }
+
 // Gaussian elimination with full pivoting of A x = rhs on 1..n, then back substitution into rhs;
 // colonne receives the unknown held by each column position. False when A is singular.
 // TailleSysteme is an int or a Taille.
@@ -48,15 +71,16 @@ bool Eliminer(Matrix& A, double* rhs, int* colonne, TailleSysteme n)
         // The first largest remaining element, row by row, is the pivot.
         double big = 0;
         int irow = k, icol = k;
-        for (int j = k; j <= n; ++j) {
+        PourChaqueIndice(k, n, [&](auto j) {
             const double* ligne = A.row(j);
-            for (int l = k; l <= n; ++l)
+            PourChaqueIndice(k, n, [&](auto l) {
                 if (std::fabs(ligne[l]) > big) {
                     big = std::fabs(ligne[l]);
                     irow = j;
                     icol = l;
                 }
-        }
+            });
+        });
         if (PivotNul(big))
             return false;
         if (irow != k) {
@@ -71,13 +95,12 @@ bool Eliminer(Matrix& A, double* rhs, int* colonne, TailleSysteme n)
         }
         const double* pivot = A.row(k);
         const double inverse = 1 / pivot[k];
-        for (int j = k + 1; j <= n; ++j) {
+        PourChaqueIndice(Suivant(k), n, [&](auto j) {
             double* ligne = A.row(j);
             const double facteur = ligne[k] * inverse;
-            for (int l = k + 1; l <= n; ++l)
-                ligne[l] -= facteur * pivot[l];
+            PourChaqueIndice(Suivant(k), n, [&](auto l) { ligne[l] -= facteur * pivot[l]; });
             rhs[j] -= facteur * rhs[k];
-        }
+        });
         return true;
     });
     if (!ok)
