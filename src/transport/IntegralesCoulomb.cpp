@@ -97,8 +97,8 @@ void IntegralesCoulomb(double longueurDebye, double b, double /*T*/, OmegaSlots&
     const double tReduite = longueurDebye / (2.0 * std::abs(b));
     const TableCoulomb& table = b < 0.0 ? Attractif : Repulsif;
     // The columns share their abscissae: the segment is found once for each column length.
-    const int segmentLong = SegmentLineaire(TReduite, PointsLongs - 1, tReduite);
-    const int segmentCourt = SegmentLineaire(TReduite, PointsCourts - 1, tReduite);
+    const int segmentLong = SegmentLineaire(TReduite, static_cast<int>(PointsLongs) - 1, tReduite);
+    const int segmentCourt = SegmentLineaire(TReduite, static_cast<int>(PointsCourts) - 1, tReduite);
     const auto L = [&](std::span<const double> colonne) {
         const int segment = colonne.size() == PointsLongs ? segmentLong : segmentCourt;
         return InterpolSegmentLineaire(TReduite, colonne, segment, tReduite);

@@ -14,7 +14,7 @@ Parabole ParaboleParTroisPoints(double x1, double x2, double x3, double y1, doub
     const double m3 = s2 * x1 - s1 * x2;
     const double d = m1 - m2 + m3;  // Vandermonde determinant
     if (d == 0.0)
-        throw std::domain_error("Parabole3Points: equal abscissae");
+        throw std::domain_error("ParaboleParTroisPoints: equal abscissae");
     Parabole p;
     p.a0 = (m1 * y1 - m2 * y2 + m3 * y3) / d;
     p.a1 = ((s3 * y2 - s2 * y3) - (s3 * y1 - s1 * y3) + (s2 * y1 - s1 * y2)) / d;
