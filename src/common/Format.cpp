@@ -4,6 +4,7 @@
 #include <array>
 #include <bit>
 #include <cctype>
+#include <climits>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -35,7 +36,12 @@ struct DecimalDigits {
     // Sets the digits to those of n > 0, the last of them at decimal place `lastPlace`.
     void setInteger(std::uint64_t n, int lastPlace)
     {
-        length = static_cast<int>(std::to_chars(digits.data(), digits.data() + digits.size(), n).ptr - digits.data());
+        char* const first = digits.data();
+        char* const last = digits.data() + digits.size();
+        // 32-bit digits are cheaper to produce, and nine digits or fewer fit in them
+        const char* const end = n <= UINT32_MAX ? std::to_chars(first, last, static_cast<std::uint32_t>(n)).ptr
+                                                : std::to_chars(first, last, n).ptr;
+        length = static_cast<int>(end - first);
         point = length + lastPlace;
     }
 };
@@ -98,14 +104,16 @@ PowersOfTen readPowersOfTen()
 constexpr double MaxScaled = 1e10;
 constexpr double HalfMargin = 1e-5;
 
-// y rounded half away from zero, or nothing when y lies too close to a half to decide.
+// y (0 <= y < MaxScaled) rounded half away from zero, or nothing when y lies too close to a half
+// to decide.
 std::optional<std::uint64_t> roundedBeyondDoubt(double y)
 {
-    const double whole = std::floor(y);
+    const auto truncated = static_cast<std::uint64_t>(y);
+    const auto whole = static_cast<double>(truncated);
     const double rest = y - whole;  // exact: y below 2^53
     if (std::fabs(rest - 0.5) < HalfMargin)
         return std::nullopt;
-    return static_cast<std::uint64_t>(whole) + (rest > 0.5 ? 1 : 0);
+    return truncated + (rest > 0.5 ? 1 : 0);
 }
 
 // The first `count` (1 to 10) significant digits of a positive magnitude, as decimalDigits(m, 15)
@@ -116,7 +124,7 @@ bool fastDigits(double m, int count, const PowersOfTen& powers, DecimalDigits& d
         return false;
     // m is normal: its binary exponent is the biased exponent field less 1023.
     const int binaryExponent = static_cast<int>(std::bit_cast<std::uint64_t>(m) >> 52) - 1023;
-    int e10 = static_cast<int>(std::floor(binaryExponent * 0.30102999566398120));  // within one
+    int e10 = (binaryExponent * 78913) >> 18;  // floor(binaryExponent log10(2)), exact over this range
     const double low = powers[count - 1];
     const double high = powers[count];
     double y = m * powers[count - 1 - e10];
@@ -216,6 +224,11 @@ struct Pattern {
     bool exponentPlus = false;
     bool grouping = false;
     bool percent = false;
+    bool point = false;
+    char exponentLetter = 'E';
+    // Integer digits, then the point and decimals, then the exponent, with nothing else: the
+    // text is those parts side by side.
+    bool plain = false;
     std::size_t tokensLength = 0;  // the texts of all tokens together
 };
 
@@ -230,6 +243,24 @@ void addPlaceholder(std::vector<Token>& tokens, Token::Kind kind, char c)
     } else {
         tokens.push_back({kind, std::string(1, c)});
     }
+}
+
+// Integer digits, then [the point [and decimals]], then [the exponent letter and its digits].
+bool isPlainSequence(const std::vector<Token>& tokens)
+{
+    std::size_t i = 0;
+    const auto next = [&tokens, &i](Token::Kind kind) {
+        const bool found = i < tokens.size() && tokens[i].kind == kind;
+        i += found ? 1 : 0;
+        return found;
+    };
+    if (!next(Token::IntegerDigit))
+        return false;
+    if (next(Token::Point))
+        next(Token::FractionDigit);
+    if (next(Token::Exponent) && !next(Token::ExponentDigit))
+        return false;
+    return i == tokens.size();
 }
 
 Pattern parsePattern(std::string_view text)
@@ -259,12 +290,14 @@ Pattern parsePattern(std::string_view text)
             }
         } else if (c == '.' && part == Integer) {
             p.tokens.push_back({Token::Point, "."});
+            p.point = true;
             part = Fraction;
         } else if (c == ',' && part == Integer && seenIntegerDigit) {
             p.grouping = true;
         } else if ((c == 'E' || c == 'e') && part != ExponentPart && i + 1 < text.size()
                    && (text[i + 1] == '+' || text[i + 1] == '-')) {
             p.tokens.push_back({Token::Exponent, std::string(1, c)});
+            p.exponentLetter = c;
             p.scientific = true;
             p.exponentPlus = text[i + 1] == '+';
             part = ExponentPart;
@@ -285,6 +318,7 @@ Pattern parsePattern(std::string_view text)
     p.exponentZeros = std::max(p.exponentZeros, 1);
     for (const Token& t : p.tokens)
         p.tokensLength += t.text.size();
+    p.plain = !p.grouping && !p.percent && isPlainSequence(p.tokens);
     return p;
 }
 
@@ -362,20 +396,13 @@ char* writeExponent(char* out, int exponent, int zeros)
     return put(out, {digits.data(), end});
 }
 
-// Appends to `out` the text of a non-negative magnitude, after a "-" when `minus`.
-void appendMagnitude(std::string& out, double magnitude, const Pattern& p, bool minus = false)
+// The digits of a non-negative finite magnitude as the pattern shows them; `exponent` gets the
+// power of ten when it is scientific.
+DecimalDigits digitsShown(double magnitude, const Pattern& p, int& exponent)
 {
     static const PowersOfTen powers = readPowersOfTen();  // for the shortcuts, read once
-    if (p.percent)
-        magnitude *= 100.0;
-    if (std::isinf(magnitude)) {  // a percentage past the largest number
-        out += minus ? "-Inf" : "Inf";
-        return;
-    }
-
-    // Digits of the number shown, and the exponent when scientific.
     DecimalDigits d;
-    int exponent = 0;
+    exponent = 0;
     if (p.scientific) {
         const int integerDigits = p.integerPlaceholders > 0 ? std::max(p.integerZeros, 1) : 0;
         const int count = std::max(integerDigits + p.fractionDigits, 1);
@@ -391,9 +418,41 @@ void appendMagnitude(std::string& out, double magnitude, const Pattern& p, bool 
         d = decimalDigits(magnitude, 15);
         roundTo(d, d.point + p.fractionDigits);
     }
+    return d;
+}
 
-    // The integer digits, the decimals and the exponent digits that the placeholders share out;
-    // on the stack unless the number is long.
+// The length a plain pattern's text can reach.
+std::size_t plainBound(const DecimalDigits& d, const Pattern& p)
+{
+    return static_cast<std::size_t>(std::max({d.point, p.integerZeros, 0}) + p.fractionDigits
+                                    + std::max(p.exponentZeros, 3)) + 5;
+}
+
+// A plain pattern's text, written at `out`; returns the end.
+char* writePlain(char* out, const DecimalDigits& d, int exponent, const Pattern& p, bool minus)
+{
+    if (minus)
+        *out++ = '-';
+    out = writeInteger(out, d, p.integerZeros, false);
+    if (p.point)
+        *out++ = '.';
+    out = writeFraction(out, d, p.fractionDigits, p.fractionZeros);
+    if (p.scientific) {
+        *out++ = p.exponentLetter;
+        if (exponent < 0)
+            *out++ = '-';
+        else if (p.exponentPlus)
+            *out++ = '+';
+        out = writeExponent(out, exponent, p.exponentZeros);
+    }
+    return out;
+}
+
+// Any pattern: the integer digits, the decimals and the exponent digits that the placeholders
+// share out, written token by token.
+void appendByTokens(std::string& out, const DecimalDigits& d, int exponent, const Pattern& p, bool minus)
+{
+    // The parts, on the stack unless the number is long.
     const std::size_t integerBound = static_cast<std::size_t>(std::max({d.point, p.integerZeros, 0})) * 4 / 3 + 1;
     const std::size_t piecesBound = integerBound + static_cast<std::size_t>(p.fractionDigits + p.exponentZeros) + 12;
     std::array<char, 128> local;
@@ -442,6 +501,24 @@ void appendMagnitude(std::string& out, double magnitude, const Pattern& p, bool 
         }
     }
     out.resize(static_cast<std::size_t>(w - out.data()));
+}
+
+// Appends to `out` the text of a non-negative magnitude, after a "-" when `minus`.
+void appendMagnitude(std::string& out, double magnitude, const Pattern& p, bool minus = false)
+{
+    if (p.percent)
+        magnitude *= 100.0;
+    if (std::isinf(magnitude)) {  // a percentage past the largest number
+        out += minus ? "-Inf" : "Inf";
+        return;
+    }
+    int exponent = 0;
+    const DecimalDigits d = digitsShown(magnitude, p, exponent);
+    std::array<char, 64> text;
+    if (p.plain && plainBound(d, p) <= text.size())
+        out.append(text.data(), writePlain(text.data(), d, exponent, p, minus));
+    else
+        appendByTokens(out, d, exponent, p, minus);
 }
 
 // Splits a pattern at the ";" that stand outside quotes and escapes.

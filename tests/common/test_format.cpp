@@ -264,6 +264,24 @@ TEST(Format, FixedDigitsAreTheHalfAwayRoundingOfTheFifteenDigitForm)
     }
 }
 
+// The usual patterns have a shorter route than patterns with literals; an empty literal sends
+// the same pattern the long way, which must give the same text.
+TEST(Format, PatternsWithAndWithoutLiteralsAgree)
+{
+    const std::vector<double> values = hardValues();
+    for (const char* pattern : {"#000", "0.00000####", "###00.000", "###0.000E+00", "#.00000E+00", "0.00##E+#0",
+                                "00.0E-00", "0.E+00", "#0.000E+00"}) {
+        const std::string longWay = std::string(pattern) + "\"\"";
+        int faults = 0;
+        for (double v : values)
+            for (double signed_ : {v, -v})
+                if (Format(signed_, pattern) != Format(signed_, longWay) && ++faults <= 5)
+                    ADD_FAILURE() << "Format(" << signed_ << ", \"" << pattern << "\") = " << Format(signed_, pattern)
+                                  << ", the long way " << Format(signed_, longWay);
+        EXPECT_EQ(faults, 0) << pattern;
+    }
+}
+
 struct GeneralCase {
     double value;
     const char* cstr;
