@@ -11,17 +11,18 @@ using namespace constants;
 
 namespace {
 
-// The amounts and diffusion coefficients of the set in its own order (positions 1..N).
+// The amounts, diffusion and friction coefficients of the set in its own order (positions
+// 1..N), worked out once for all the elements of the reaction matrix.
 struct EnsembleOrdonne {
     int m = 0, n = 0;
     std::vector<double> y;  // mol
     Matrix d;               // m2/s
+    Matrix c;               // friction coefficient of each pair, N_A / (n D) (s/m2 per mol/m3)
+    Matrix rapport;         // y(l) / y(k) of a reaction species l and a base species k
     const Matrix* nu = nullptr;  // MatriceReactions
-    double nSurNa = 0;      // total number density over Avogadro's number, mol/m3
 
     double Nu(int r, int k) const { return (*nu)(r, k); }
-    // Friction coefficient of a pair, N_A / (n D) (s/m2 per mol/m3)
-    double C(int i, int j) const { return 1.0 / (nSurNa * d(i, j)); }
+    double C(int i, int j) const { return c(i, j); }
 };
 
 EnsembleOrdonne Ordonner(const PointTransport& point, const EnsembleReactions& ensemble)
@@ -30,15 +31,22 @@ EnsembleOrdonne Ordonner(const PointTransport& point, const EnsembleReactions& e
     e.m = ensemble.NbReactions;
     e.n = ensemble.NbEspecesReaction;
     e.nu = &ensemble.MatriceReactions;
-    e.nSurNa = point.n / NAvogadro;
+    const double nSurNa = point.n / NAvogadro;  // total number density over Avogadro's number, mol/m3
     e.y.assign(e.n + 2, 0.0);
     e.d.resize(e.n + 2, e.n + 2);
+    e.c.resize(e.n + 2, e.n + 2);
+    e.rapport.resize(e.n + 2, e.n + 2);
     for (int i = 1; i <= e.n; ++i) {
         const int si = ensemble.OrdreEspeces[i];
         e.y[i] = point.moles[si];
-        for (int j = 1; j <= e.n; ++j)
+        for (int j = 1; j <= e.n; ++j) {
             e.d(i, j) = point.D(si, ensemble.OrdreEspeces[j]);
+            e.c(i, j) = 1.0 / (nSurNa * e.d(i, j));  // not read where D is 0
+        }
     }
+    for (int l = 1; l <= e.m; ++l)
+        for (int k = e.m + 1; k <= e.n; ++k)
+            e.rapport(l, k) = e.y[l] / e.y[k];
     return e;
 }
 
@@ -60,12 +68,14 @@ double ElementReaction(const EnsembleOrdonne& e, int r, int s)
         }
 
     double s2 = 0.0;  // a reaction species other than r and s with a base species
-    for (int k = m + 1; k <= n; ++k)
+    for (int k = m + 1; k <= n; ++k) {
+        const double nuRS = e.Nu(r, k) * e.Nu(s, k);
         for (int l = 1; l <= m; ++l) {
             if (e.d(l, k) == 0.0 || (r == s && l == s))
                 continue;
-            s2 += e.Nu(r, k) * e.Nu(s, k) * (y[l] / y[k]) * e.C(l, k);
+            s2 += nuRS * e.rapport(l, k) * e.C(l, k);
         }
+    }
 
     double s3 = 0.0;  // the reaction species r or s with a base species
     for (int k = m + 1; k <= n; ++k) {

@@ -89,15 +89,20 @@ void CalculerDiffusionBinaire(double T, double tElectron, double n, std::span<co
     const auto taille = static_cast<std::size_t>(nbGaz + 2);
     if (d.rows() != taille || d.cols() != taille)
         d.resize(taille, taille);
-    for (int i = 1; i <= nbGaz; ++i)
+    // The factors common to every pair, worked out once.
+    const double facteurT = (6.0 / 16.0) * std::sqrt(R * T / pi);
+    const double facteurElectron = std::sqrt(tElectron / T);
+    for (int i = 1; i <= nbGaz; ++i) {
+        const double mi = masses[i];
         for (int j = i; j <= nbGaz; ++j) {
-            const double mi = masses[i], mj = masses[j];
-            double dij = (6.0 / 16.0) * std::sqrt(R * T / pi) * std::sqrt((mi + mj) / (2.0 * mi * mj));
+            const double mj = masses[j];
+            double dij = facteurT * std::sqrt((mi + mj) / (2.0 * mi * mj));
             dij /= n * omega(i, j, 1);
             if (i == indexElectron)
-                dij *= std::sqrt(tElectron / T);
+                dij *= facteurElectron;
             d(i, j) = d(j, i) = dij;
         }
+    }
 }
 
 void ProprietesTransport(double T, double P, const EtapeCollisions& collisions)
