@@ -1,6 +1,7 @@
 #include "equilibrium/IterationEquilibre.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <random>
 #include <stdexcept>
@@ -63,6 +64,9 @@ struct TravailIteration {
     std::vector<double> b, x;       // 1..N+1
     std::vector<double> depart;     // amounts at the start of the point
     std::vector<int> actives;       // species not struck out
+    // Per element 1..N, the species that hold it (struck out or not), in species order.
+    std::vector<std::vector<int>> especesElement;
+    std::vector<double> sommesLigne;  // 0..N, a row's sums when N is not a constant
     EspaceGaussJordan espace;
 };
 TravailIteration travailIteration;
@@ -136,6 +140,20 @@ void PourChaqueElement(int N, F&& f)
         f(j);
 }
 
+// Zeroed sums for columns 1..j of a row of the system: a local array, which stays in
+// registers, when j is a constant; the working row otherwise.
+template <int j>
+std::array<double, j + 1> SommesLigne(std::integral_constant<int, j>)
+{
+    return {};
+}
+double* SommesLigne(int j)
+{
+    double* sommes = travailIteration.sommesLigne.data();
+    std::fill(sommes, sommes + j + 1, 0.0);
+    return sommes;
+}
+
 // The system in the element potentials pi_j and the total-amount factor u (x(N+1)):
 // sum_k (sum_i n_i a_ij a_ik) pi_k + b_j u = B_j + sum_i a_ij g_i,  sum_j b_j pi_j = sum_i g_i.
 // NbElements is an int or an integral constant.
@@ -151,20 +169,26 @@ void ConstruireSysteme(NbElements N)
     // Rows 1..N+1 are contiguous: one clear for the block (its unused border columns stay 0).
     std::fill(A.row(1), A.row(N + 2), 0.0);
     std::fill(&b[1], &b[N + 2], 0.0);
-    for (int i = 1; i <= nb; ++i) {
-        const double* a = s.MatriceStoechio.row(i);
-        PourChaqueElement(N, [&](auto j) {
-            if (a[j] == 0)
-                return;
+    // Row j sums over the species that hold element j (the others add nothing), in species
+    // order, in locals that are stored once.
+    PourChaqueElement(N, [&](auto j) {
+        auto somme = SommesLigne(j);
+        double total = 0, second = 0;  // column N+1 and b_j
+        for (int i : travailIteration.especesElement[j]) {
+            const double* a = s.MatriceStoechio.row(i);
             const double naj = n[i] * a[j];
-            double* ligne = A.row(j);
-            for (int k = 1; k <= j; ++k)
-                ligne[k] += naj * a[k];
-            ligne[N + 1] += naj;
-            b[j] += a[j] * g[i];
-        });
+            PourChaqueElement(j, [&](auto k) { somme[k] += naj * a[k]; });
+            total += naj;
+            second += a[j] * g[i];
+        }
+        double* ligne = A.row(j);
+        for (int k = 1; k <= j; ++k)
+            ligne[k] = somme[k];
+        ligne[N + 1] = total;
+        b[j] = second;
+    });
+    for (int i = 1; i <= nb; ++i)
         b[N + 1] += g[i];
-    }
     double diagonale = 0;
     for (int j = 1; j <= N; ++j) {
         b[j] += s.BilanElements[j];
@@ -274,6 +298,12 @@ void PreparerIteration()
     for (int i = 1; i <= Systeme.NbEspeces; ++i)
         if (!Systeme.EspeceExclue[i])
             travailIteration.actives.push_back(i);
+    travailIteration.especesElement.assign(static_cast<std::size_t>(N + 1), {});
+    for (int j = 1; j <= N; ++j)
+        for (int i = 1; i <= Systeme.NbEspeces; ++i)
+            if (Systeme.MatriceStoechio(i, j) != 0)
+                travailIteration.especesElement[static_cast<std::size_t>(j)].push_back(i);
+    travailIteration.sommesLigne.assign(static_cast<std::size_t>(N + 1), 0.0);
     PreparerCorrectionsPlasma();
 }
 
