@@ -373,13 +373,16 @@ char* writeInteger(char* out, const DecimalDigits& d, int zeros, bool grouping)
 // The first `count` decimals, without the trailing zeros past the first `zeros`. Returns the end.
 char* writeFraction(char* out, const DecimalDigits& d, int count, int zeros)
 {
+    // Decimal i is digit point + i: zeros before the first digit, then the digits, then zeros.
+    const char* const digits = d.digits.data() + d.point;
+    const int lead = std::min(std::max(-d.point, 0), count);
+    const int end = std::max(lead, std::min(count, d.length - d.point));
     char* const start = out;
-    int i = 0;
-    for (; i < count && d.point + i < 0; ++i)
+    for (int i = 0; i < lead; ++i)
         *out++ = '0';
-    for (; i < count && d.point + i < d.length; ++i)
-        *out++ = d.digits[static_cast<std::size_t>(d.point + i)];
-    for (; i < count; ++i)
+    for (int i = lead; i < end; ++i)
+        *out++ = digits[i];
+    for (int i = end; i < count; ++i)
         *out++ = '0';
     while (out - start > zeros && out[-1] == '0')
         --out;
@@ -389,11 +392,18 @@ char* writeFraction(char* out, const DecimalDigits& d, int count, int zeros)
 // The exponent's digits without its sign, padded to `zeros` digits. Returns the end.
 char* writeExponent(char* out, int exponent, int zeros)
 {
-    std::array<char, 12> digits{};
-    char* const end = std::to_chars(digits.data(), digits.data() + digits.size(), std::abs(exponent)).ptr;
-    for (auto length = static_cast<int>(end - digits.data()); length < zeros; ++length)
-        *out++ = '0';
-    return put(out, {digits.data(), end});
+    // A double's decimal exponent has at most three digits.
+    const int value = std::abs(exponent);
+    const int length = value >= 100 ? 3 : value >= 10 ? 2 : 1;
+    for (int i = length; i < zeros; ++i)
+        out[i - length] = '0';
+    out += std::max(zeros - length, 0);
+    if (length == 3)
+        *out++ = static_cast<char>('0' + value / 100);
+    if (length >= 2)
+        *out++ = static_cast<char>('0' + value / 10 % 10);
+    *out++ = static_cast<char>('0' + value % 10);
+    return out;
 }
 
 // The digits of a non-negative finite magnitude as the pattern shows them; `exponent` gets the
