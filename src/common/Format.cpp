@@ -374,14 +374,14 @@ char* writeInteger(char* out, const DecimalDigits& d, int zeros, bool grouping)
 char* writeFraction(char* out, const DecimalDigits& d, int count, int zeros)
 {
     // Decimal i is digit point + i: zeros before the first digit, then the digits, then zeros.
-    const char* const digits = d.digits.data() + d.point;
-    const int lead = std::min(std::max(-d.point, 0), count);
-    const int end = std::max(lead, std::min(count, d.length - d.point));
+    const int point = d.point;
+    const int lead = std::min(std::max(-point, 0), count);
+    const int end = std::max(lead, std::min(count, d.length - point));
     char* const start = out;
     for (int i = 0; i < lead; ++i)
         *out++ = '0';
     for (int i = lead; i < end; ++i)
-        *out++ = digits[i];
+        *out++ = d.digits[static_cast<std::size_t>(point + i)];
     for (int i = end; i < count; ++i)
         *out++ = '0';
     while (out - start > zeros && out[-1] == '0')
@@ -392,18 +392,15 @@ char* writeFraction(char* out, const DecimalDigits& d, int count, int zeros)
 // The exponent's digits without its sign, padded to `zeros` digits. Returns the end.
 char* writeExponent(char* out, int exponent, int zeros)
 {
-    // A double's decimal exponent has at most three digits.
-    const int value = std::abs(exponent);
-    const int length = value >= 100 ? 3 : value >= 10 ? 2 : 1;
+    int value = std::abs(exponent);
+    int length = 1;
+    for (int rest = value; rest >= 10; rest /= 10)
+        ++length;
     for (int i = length; i < zeros; ++i)
-        out[i - length] = '0';
-    out += std::max(zeros - length, 0);
-    if (length == 3)
-        *out++ = static_cast<char>('0' + value / 100);
-    if (length >= 2)
-        *out++ = static_cast<char>('0' + value / 10 % 10);
-    *out++ = static_cast<char>('0' + value % 10);
-    return out;
+        *out++ = '0';
+    for (int i = length - 1; i >= 0; --i, value /= 10)
+        out[i] = static_cast<char>('0' + value % 10);
+    return out + length;
 }
 
 // The digits of a non-negative finite magnitude as the pattern shows them; `exponent` gets the
