@@ -64,6 +64,8 @@ TEST(Format, ScientificPatterns)
         {0.0123, "scientific", "1.23E-02"},
         {-0.0123, "Scientific", "-1.23E-02"},
     });
+    // Enough integer digits to push the exponent past three digits.
+    EXPECT_EQ(Format(1.5e-5, std::string(400, '0') + "E+00"), "15" + std::string(398, '0') + "E-404");
 }
 
 TEST(Format, FixedPatterns)
