@@ -57,6 +57,72 @@ TEST(IterationEquilibre, ReachesTheEquilibriumConstantAndKeepsTheElementTotal)
     EXPECT_NEAR(nN * nN / (nN2 * (nN + nN2)), std::exp(-2.0), 1e-6 * std::exp(-2.0));
 }
 
+// More elements than the counts the system is compiled for: eight elements X_j, each as the
+// atom (species 2j-1) and the dimer (2j), and the mixed molecule X1X2 (species 17) that couples
+// the first two rows of the system.
+void SystemeHuitElements()
+{
+    constexpr int N = 8, nb = 2 * N + 1;
+    ChemicalSystem& s = Systeme;
+    s.NbEspeces = nb;
+    s.NbElements = N;
+    s.MatriceStoechio.resize(nb + 2, N + 2);
+    s.BilanElements.assign(N + 2, 0.0f);
+    s.MolesSaisies.assign(nb + 2, 0.0);
+    Melange.Moles.assign(nb + 2, 0.0);
+    Proprietes.dimension(nb);
+    for (int j = 1; j <= N; ++j) {
+        s.MatriceStoechio(2 * j - 1, j) = 1;
+        s.MatriceStoechio(2 * j, j) = 2;
+        s.BilanElements[j] = 2;
+        s.MolesSaisies[2 * j] = 1;
+        Melange.Moles[2 * j - 1] = 1e-23;
+        Melange.Moles[2 * j] = 1;
+        Proprietes.PhiEsp[2 * j - 1] = -10;
+        Proprietes.PhiEsp[2 * j] = -22;
+    }
+    s.MatriceStoechio(nb, 1) = 1;
+    s.MatriceStoechio(nb, 2) = 1;
+    Melange.Moles[nb] = 1e-23;
+    Proprietes.PhiEsp[nb] = -21;  // x_X1X2 / (x_X1 x_X2) = e
+    s.EspeceExclue.assign(nb + 2, false);
+    s.ClasseEspece.assign(nb + 2, 1);
+    s.NbEspecesPhase = {0, nb, nb, nb, nb, 0};
+    s.IndexElectron = 0;
+    Options = OptionFlags{};
+    Conditions.PressionConstante = true;
+    Conditions.ModeReactif = true;
+    Conditions.Pression = constants::Pstandard;
+    Conditions.TElectron = 5000;
+    Melange.MolesEquilibre = Melange.Moles;
+    Melange.MolesPhase.assign(6, 0.0);
+    Melange.EnthalpieLibreEsp.assign(nb + 2, 0.0);
+    Melange.EnergieInterneEsp.assign(nb + 2, 0.0);
+    PreparerIteration();
+    MemoriserEnthalpiesIdeales();
+    ReinitialiserIteration(5000);
+}
+
+TEST(IterationEquilibre, MoreElementsThanTheCompiledCountsReachEveryEquilibrium)
+{
+    SystemeHuitElements();
+    const BilanIteration bilan = IterationEquilibre(5000, 150);
+    EXPECT_FALSE(bilan.abandonne);
+    EXPECT_EQ(bilan.relances, 0);
+    const std::vector<double>& n = Melange.MolesEquilibre;
+    double ng = 0;
+    for (int i = 1; i <= 17; ++i)
+        ng += n[i];
+    const double croise = n[17];
+    for (int j = 1; j <= 8; ++j) {
+        SCOPED_TRACE(j);
+        const double atome = n[2 * j - 1], dimere = n[2 * j];
+        EXPECT_NEAR(atome + 2 * dimere + (j <= 2 ? croise : 0), 2.0, 1e-12);
+        EXPECT_NEAR(atome * atome / (dimere * ng), std::exp(-2.0), 1e-6 * std::exp(-2.0));
+    }
+    EXPECT_NEAR(croise * ng / (n[1] * n[3]), std::exp(1.0), 1e-6 * std::exp(1.0));
+}
+
 TEST(IterationEquilibre, FrozenModeBuildsOnceAndKeepsTheAmounts)
 {
     Systeme2N();
