@@ -4,7 +4,6 @@
 #include <array>
 #include <bit>
 #include <cctype>
-#include <climits>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -33,16 +32,14 @@ struct DecimalDigits {
         length = 1;
         point = 1;
     }
-    // Sets the digits to those of n > 0, the last of them at decimal place `lastPlace`.
-    void setInteger(std::uint64_t n, int lastPlace)
+    // Sets the digits to the `count` digits of n (below 10^count, at most 16 digits), the last
+    // of them at decimal place `lastPlace`.
+    void setDigits(std::uint64_t n, int count, int lastPlace)
     {
-        char* const first = digits.data();
-        char* const last = digits.data() + digits.size();
-        // 32-bit digits are cheaper to produce, and nine digits or fewer fit in them
-        const char* const end = n <= UINT32_MAX ? std::to_chars(first, last, static_cast<std::uint32_t>(n)).ptr
-                                                : std::to_chars(first, last, n).ptr;
-        length = static_cast<int>(end - first);
-        point = length + lastPlace;
+        for (int i = count - 1; i >= 0; --i, n /= 10)
+            digits[static_cast<std::size_t>(i)] = static_cast<char>('0' + n % 10);
+        length = count;
+        point = count + lastPlace;
     }
 };
 
@@ -143,7 +140,7 @@ bool fastDigits(double m, int count, const PowersOfTen& powers, DecimalDigits& d
         digits /= 10;
         ++lastPlace;
     }
-    d.setInteger(digits, lastPlace);
+    d.setDigits(digits, count, lastPlace);
     return true;
 }
 
@@ -160,10 +157,14 @@ bool fastFixedDigits(double m, int decimals, const PowersOfTen& powers, DecimalD
     const std::optional<std::uint64_t> rounded = roundedBeyondDoubt(y);
     if (!rounded)
         return false;
-    if (*rounded == 0)
+    if (*rounded == 0) {
         d.setZero();
-    else
-        d.setInteger(*rounded, -decimals);
+        return true;
+    }
+    int count = 1;
+    for (std::uint64_t power = 10; *rounded >= power; power *= 10)
+        ++count;
+    d.setDigits(*rounded, count, -decimals);
     return true;
 }
 
@@ -323,7 +324,7 @@ Pattern parsePattern(std::string_view text)
 }
 
 // Copies a text of a few characters; returns the end.
-char* put(char* out, std::string_view text)
+inline char* put(char* out, std::string_view text)
 {
     for (const char c : text)
         *out++ = c;
@@ -352,7 +353,7 @@ char* writeSlots(char* out, std::string_view text, int count, int first, int n)
 
 // The digits before the point (those past the kept ones are zeros) without leading zeros,
 // padded to `zeros` digits, with "," between groups of three when asked. Returns the end.
-char* writeInteger(char* out, const DecimalDigits& d, int zeros, bool grouping)
+inline char* writeInteger(char* out, const DecimalDigits& d, int zeros, bool grouping)
 {
     const int significant = d.point > 0 && !d.isZero() ? d.point : 0;
     const int length = std::max(significant, zeros);
@@ -371,7 +372,7 @@ char* writeInteger(char* out, const DecimalDigits& d, int zeros, bool grouping)
 }
 
 // The first `count` decimals, without the trailing zeros past the first `zeros`. Returns the end.
-char* writeFraction(char* out, const DecimalDigits& d, int count, int zeros)
+inline char* writeFraction(char* out, const DecimalDigits& d, int count, int zeros)
 {
     // Decimal i is digit point + i: zeros before the first digit, then the digits, then zeros.
     const int point = d.point;
@@ -390,7 +391,7 @@ char* writeFraction(char* out, const DecimalDigits& d, int count, int zeros)
 }
 
 // The exponent's digits without its sign, padded to `zeros` digits. Returns the end.
-char* writeExponent(char* out, int exponent, int zeros)
+inline char* writeExponent(char* out, int exponent, int zeros)
 {
     int value = std::abs(exponent);
     int length = 1;
