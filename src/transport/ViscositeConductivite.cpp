@@ -43,6 +43,20 @@ private:
     std::unique_ptr<Valeurs[]> valeurs_;
 };
 
+// The table of every ordered pair (a, b), a != b, of the retained species, each entry f(i, j)
+// of the species numbers.
+template <typename Paire, typename F>
+TablePaires<Paire> TablerPaires(const std::vector<int>& especes, F&& f)
+{
+    const std::size_t n = especes.size();
+    TablePaires<Paire> paires(n);
+    for (std::size_t a = 0; a < n; ++a)
+        for (std::size_t b = 0; b < n; ++b)
+            if (b != a)
+                paires(a, b) = f(especes[a], especes[b]);
+    return paires;
+}
+
 // Ratios of the pair integrals: A* = (2,2)/(1,1) and B* = (5 (1,2) - 4 (1,3))/(1,1).
 double AEtoile(const PointTransport& point, int i, int j) { return point.Omega(i, j, 2) / point.Omega(i, j, 1); }
 double BEtoile(const PointTransport& point, int i, int j)
@@ -118,15 +132,11 @@ std::optional<double> ConductiviteLourds(const PointTransport& point)
     struct Paire {
         double troisB, a, denominateur;
     };
-    TablePaires<Paire> paires(n);
-    for (std::size_t a = 0; a < n; ++a)
-        for (std::size_t b = 0; b < n; ++b)
-            if (b != a) {
-                const int i = especes[a], j = especes[b];
-                const double mi = point.masses[i], mj = point.masses[j];
-                paires(a, b) = {3.0 * BEtoile(point, i, j), AEtoile(point, i, j),
-                                (mi + mj) * (mi + mj) * kn * point.D(i, j) * mt * mt};
-            }
+    const auto paires = TablerPaires<Paire>(especes, [&](int i, int j) {
+        const double mi = point.masses[i], mj = point.masses[j];
+        return Paire{3.0 * BEtoile(point, i, j), AEtoile(point, i, j),
+                     (mi + mj) * (mi + mj) * kn * point.D(i, j) * mt * mt};
+    });
 
     const std::optional<double> rapport = RapportCrochets(point, especes, [&](std::size_t a, std::size_t b) {
         const int i = especes[a];
@@ -165,15 +175,10 @@ std::optional<double> Viscosite(const PointTransport& point)
     struct Paire {
         double cinqSurTroisA, denominateur, viscosite;
     };
-    TablePaires<Paire> paires(n);
-    for (std::size_t a = 0; a < n; ++a)
-        for (std::size_t b = 0; b < n; ++b)
-            if (b != a) {
-                const int i = especes[a], j = especes[b];
-                const double mi = point.masses[i], mj = point.masses[j];
-                paires(a, b) = {5.0 / (3.0 * AEtoile(point, i, j)), (mi + mj) * (mi + mj) * mt * mt,
-                                ViscositePaire(point, i, j)};
-            }
+    const auto paires = TablerPaires<Paire>(especes, [&](int i, int j) {
+        const double mi = point.masses[i], mj = point.masses[j];
+        return Paire{5.0 / (3.0 * AEtoile(point, i, j)), (mi + mj) * (mi + mj) * mt * mt, ViscositePaire(point, i, j)};
+    });
 
     const std::optional<double> rapport = RapportCrochets(point, especes, [&](std::size_t a, std::size_t b) {
         const int i = especes[a];

@@ -12,6 +12,26 @@
 namespace zorvane {
 namespace {
 
+// Conditions of the point (1 atm, 5000 K, reactive) and the iteration prepared over the system
+// and the amounts in place.
+void PreparerPoint()
+{
+    const auto nb = static_cast<std::size_t>(Systeme.NbEspeces + 2);
+    Systeme.IndexElectron = 0;
+    Options = OptionFlags{};
+    Conditions.PressionConstante = true;
+    Conditions.ModeReactif = true;
+    Conditions.Pression = constants::Pstandard;
+    Conditions.TElectron = 5000;
+    Melange.MolesEquilibre = Melange.Moles;
+    Melange.MolesPhase.assign(6, 0.0);
+    Melange.EnthalpieLibreEsp.assign(nb, 0.0);
+    Melange.EnergieInterneEsp.assign(nb, 0.0);
+    PreparerIteration();
+    MemoriserEnthalpiesIdeales();
+    ReinitialiserIteration(5000);
+}
+
 // Species 1 N, 2 N2 (gas), element 1 N; `elementVide` adds an element no species holds.
 void Systeme2N(bool elementVide = false)
 {
@@ -26,22 +46,10 @@ void Systeme2N(bool elementVide = false)
     s.EspeceExclue.assign(4, false);
     s.ClasseEspece = {0, 1, 1, 0};
     s.NbEspecesPhase = {0, 2, 2, 2, 2, 0};
-    s.IndexElectron = 0;
-    Options = OptionFlags{};
-    Conditions.PressionConstante = true;
-    Conditions.ModeReactif = true;
-    Conditions.Pression = constants::Pstandard;
-    Conditions.TElectron = 5000;
-    Melange.Moles = {0, 1e-23, 1, 0};
-    Melange.MolesEquilibre = Melange.Moles;
-    Melange.MolesPhase.assign(6, 0.0);
-    Melange.EnthalpieLibreEsp.assign(4, 0.0);
-    Melange.EnergieInterneEsp.assign(4, 0.0);
     Proprietes.dimension(2);
     Proprietes.PhiEsp = {0, -10, -22, 0};  // K = exp(-(2 phi_N - phi_N2)) = e^-2
-    PreparerIteration();
-    MemoriserEnthalpiesIdeales();
-    ReinitialiserIteration(5000);
+    Melange.Moles = {0, 1e-23, 1, 0};
+    PreparerPoint();
 }
 
 TEST(IterationEquilibre, ReachesTheEquilibriumConstantAndKeepsTheElementTotal)
@@ -88,19 +96,7 @@ void SystemeHuitElements()
     s.EspeceExclue.assign(nb + 2, false);
     s.ClasseEspece.assign(nb + 2, 1);
     s.NbEspecesPhase = {0, nb, nb, nb, nb, 0};
-    s.IndexElectron = 0;
-    Options = OptionFlags{};
-    Conditions.PressionConstante = true;
-    Conditions.ModeReactif = true;
-    Conditions.Pression = constants::Pstandard;
-    Conditions.TElectron = 5000;
-    Melange.MolesEquilibre = Melange.Moles;
-    Melange.MolesPhase.assign(6, 0.0);
-    Melange.EnthalpieLibreEsp.assign(nb + 2, 0.0);
-    Melange.EnergieInterneEsp.assign(nb + 2, 0.0);
-    PreparerIteration();
-    MemoriserEnthalpiesIdeales();
-    ReinitialiserIteration(5000);
+    PreparerPoint();
 }
 
 TEST(IterationEquilibre, MoreElementsThanTheCompiledCountsReachEveryEquilibrium)
