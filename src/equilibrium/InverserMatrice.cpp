@@ -163,6 +163,19 @@ bool PoserPivot(Matrix& A, int n, int irow, int icol, double& det, double* rhs)
     return true;
 }
 
+// Row ll less the pivot row icol times its entry in the pivot column, which becomes 0; returns
+// that entry.
+double ReduireLigne(Matrix& A, int n, int icol, int ll)
+{
+    const double* ligne = A.row(icol);
+    double* autre = A.row(ll);
+    const double dum = autre[icol];
+    autre[icol] = 0;
+    for (int l = 1; l <= n; ++l)
+        PoserSiFini(autre[l], autre[l] - ligne[l] * dum);
+    return dum;
+}
+
 } // namespace
 
 void EspaceGaussJordan::dimensionner(int n)
@@ -204,15 +217,10 @@ void InverserMatrice(Matrix& A, double& det, const std::vector<double>& b, std::
             ok = false;
             return;
         }
-        const double* ligne = A.row(icol);
         for (int ll = 1; ll <= n; ++ll) {
             if (ll == icol)
                 continue;
-            double* autre = A.row(ll);
-            const double dum = autre[icol];
-            autre[icol] = 0;
-            for (int l = 1; l <= n; ++l)
-                PoserSiFini(autre[l], autre[l] - ligne[l] * dum);
+            const double dum = ReduireLigne(A, n, icol, ll);
             PoserSiFini(rhs[ll], rhs[ll] - rhs[icol] * dum);
         }
     }
@@ -249,16 +257,9 @@ void DeterminantMatrice(Matrix& A, double& det, int n, bool& ok)
             ok = false;
             return;
         }
-        const double* ligne = A.row(icol);
-        for (int ll = 1; ll <= n; ++ll) {
-            if (ll == icol || ipiv[ll] != 0)
-                continue;
-            double* autre = A.row(ll);
-            const double dum = autre[icol];
-            autre[icol] = 0;
-            for (int l = 1; l <= n; ++l)
-                PoserSiFini(autre[l], autre[l] - ligne[l] * dum);
-        }
+        for (int ll = 1; ll <= n; ++ll)
+            if (ll != icol && ipiv[ll] == 0)
+                ReduireLigne(A, n, icol, ll);
     }
     for (int k = 1; k <= n; ++k)
         if (ipiv[k] != 1)

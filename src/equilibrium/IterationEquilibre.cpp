@@ -264,16 +264,21 @@ bool MolesChangent(double tolerance)
     return false;
 }
 
-// After a singular system: trace species re-seeded up to 1e-23 mol, iterate reset.
-void ResemerApresEchecSolveur()
+// Trace species get random amounts between 1e-25 mol and `haut`, except, with
+// `garderLesMontees`, those already at or above the seeding range; the iterate then starts
+// from the current amounts.
+void Semer(double haut, bool garderLesMontees)
 {
     const int nb = Systeme.NbEspeces;
     for (int i = 1; i <= nb; ++i)
-        if (Systeme.MolesSaisies[i] < SeuilTrace)
-            Melange.Moles[i] = Rnd() * (100 * 1e-25 - 1e-25) + 1e-25;
+        if (Systeme.MolesSaisies[i] < SeuilTrace && (!garderLesMontees || Melange.Moles[i] < PlafondTrace))
+            Melange.Moles[i] = Rnd() * (haut - SeuilTrace) + SeuilTrace;
     for (int i = 1; i <= nb; ++i)
         Melange.MolesEquilibre[i] = Melange.Moles[i];
 }
+
+// After a singular system: trace species re-seeded up to 1e-23 mol, iterate reset.
+void ResemerApresEchecSolveur() { Semer(100 * SeuilTrace, false); }
 
 enum class Suite { Iteration, Accepter, DemiPas };
 
@@ -329,25 +334,9 @@ void ReinitialiserIteration(double T)
         c.Pression = Melange.MolesPhase[1] * R * T / c.Volume;
 }
 
-void SemerTraces()
-{
-    const int nb = Systeme.NbEspeces;
-    for (int i = 1; i <= nb; ++i)
-        if (Systeme.MolesSaisies[i] < SeuilTrace)
-            Melange.Moles[i] = Rnd() * (PlafondTrace - SeuilTrace) + SeuilTrace;
-    for (int i = 1; i <= nb; ++i)
-        Melange.MolesEquilibre[i] = Melange.Moles[i];
-}
+void SemerTraces() { Semer(PlafondTrace, false); }
 
-void SemerTracesRestantes()
-{
-    const int nb = Systeme.NbEspeces;
-    for (int i = 1; i <= nb; ++i)
-        if (Systeme.MolesSaisies[i] < SeuilTrace && Melange.Moles[i] < PlafondTrace)
-            Melange.Moles[i] = Rnd() * (PlafondTrace - SeuilTrace) + SeuilTrace;
-    for (int i = 1; i <= nb; ++i)
-        Melange.MolesEquilibre[i] = Melange.Moles[i];
-}
+void SemerTracesRestantes() { Semer(PlafondTrace, true); }
 
 void RestaurerMoles()
 {

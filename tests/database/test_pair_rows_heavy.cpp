@@ -15,7 +15,7 @@
 #include "SpeciesSource.h"
 #include "data/Connection.h"
 #include "data/Recordset.h"
-#include "transport/LireCoefPaire.h"
+#include "pair_table_support.h"
 #include "test_schema_support.h"
 
 namespace zorvane {
@@ -40,12 +40,7 @@ std::vector<SourcePair> ionNeutralSourcePairs()
         if (!b.has("exchange") && !b.has("ion polarisability"))
             continue;
         const auto ab = b.has("exchange") ? dbgen::parseNumbers(b.text("exchange"), b.key) : std::vector<double>{0, 0};
-        auto code = [&](const std::string& name) {
-            const std::string text = b.text(name);
-            const auto bar = text.find('|');
-            return dbgen::formulaCode(dbgen::parseFormula(text.substr(0, bar), std::stoi(text.substr(bar + 1))));
-        };
-        pairs.push_back({b.key, code("first"), code("second"),
+        pairs.push_back({b.key, CodeDuBloc(b, "first"), CodeDuBloc(b, "second"),
                          {ab.at(0), ab.at(1), b.number("polarisability"), b.number("ion polarisability", -1.0),
                           b.number("mass", 0.0)}});
     }
@@ -70,13 +65,7 @@ protected:
         Recordset rs;
         rs.Open(connection, "SELECT * FROM DataTrp WHERE Code1 = ? AND Code2 = ?", {p.ion, p.atom},
                 LockType::ReadOnly);
-        EXPECT_FALSE(rs.Eof()) << p.key << ": no row '" << p.ion << "' / '" << p.atom << "'";
-        OmegaSlots omega{};
-        if (rs.Eof())
-            return omega;
-        transport::LireCoefPaire(rs, T, omega);
-        for (auto& v : omega) v *= 1e20;
-        return omega;
+        return SlotsEnAngstrom2(rs, T, p.key + ": no row '" + p.ion + "' / '" + p.atom + "'");
     }
 
     Connection connection;
@@ -225,12 +214,7 @@ TEST_F(ResonantPairRows, IonNeutralRowsFollowTheReferenceCompilation)
         auto tables = referenceTables(text, std::min(ion, neutral), std::max(ion, neutral));
         if (tables.empty())
             continue;
-        auto code = [&](const std::string& name) {
-            const std::string t = b.text(name);
-            const auto bar = t.find('|');
-            return dbgen::formulaCode(dbgen::parseFormula(t.substr(0, bar), std::stoi(t.substr(bar + 1))));
-        };
-        const SourcePair p{b.key, code("first"), code("second"), {}};
+        const SourcePair p{b.key, CodeDuBloc(b, "first"), CodeDuBloc(b, "second"), {}};
         for (const auto& [q, table] : tables)
             for (const auto& [T, reference] : table) {
                 if (T < 1000.0 || T > 30000.0)

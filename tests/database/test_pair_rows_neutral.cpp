@@ -19,7 +19,7 @@
 #include "SpeciesSource.h"
 #include "data/Connection.h"
 #include "data/Recordset.h"
-#include "transport/LireCoefPaire.h"
+#include "pair_table_support.h"
 
 namespace zorvane {
 namespace {
@@ -147,13 +147,6 @@ struct SourceRow {
     dbgen::SourceBlock block;
 };
 
-std::string code(const dbgen::SourceBlock& b, const std::string& name)
-{
-    const std::string text = b.text(name);
-    const auto bar = text.find('|');
-    return dbgen::formulaCode(dbgen::parseFormula(text.substr(0, bar), std::stoi(text.substr(bar + 1))));
-}
-
 double curveFit(const std::vector<double>& c, double T)
 {
     const double x = std::log(T);
@@ -169,7 +162,7 @@ protected:
             GTEST_SKIP() << "generated database not found: " << db;
         connection.Open(db);
         for (const auto& b : dbgen::readSourceBlocks(fs::path(ZORVANE_DB_SOURCES) / "pairs" / "neutral.txt"))
-            rows.push_back({b.key, code(b, "first"), code(b, "second"), b});
+            rows.push_back({b.key, CodeDuBloc(b, "first"), CodeDuBloc(b, "second"), b});
         ASSERT_FALSE(rows.empty());
     }
 
@@ -179,13 +172,7 @@ protected:
         Recordset rs;
         rs.Open(connection, "SELECT * FROM DataTrp WHERE (Code1 = ? AND Code2 = ?) OR (Code1 = ? AND Code2 = ?)",
                 {p.code1, p.code2, p.code2, p.code1}, LockType::ReadOnly);
-        OmegaSlots omega{};
-        EXPECT_FALSE(rs.Eof()) << p.key;
-        if (rs.Eof())
-            return omega;
-        transport::LireCoefPaire(rs, T, omega);
-        for (auto& v : omega) v *= 1e20;
-        return omega;
+        return SlotsEnAngstrom2(rs, T, p.key);
     }
 
     Connection connection;
