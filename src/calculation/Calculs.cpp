@@ -188,6 +188,7 @@ void Calculs::Load()
     resize(conception);
     if (layout())
         layout()->activate();
+    centralWidget()->setMinimumSize(centralWidget()->size());  // smaller, the captions are cut
     if (Resize::instance().FindFormIndex(this) < 0)
         Resize::instance().AddFormRecord(this);
     resize(tailleChoisie.isValid() ? tailleChoisie : TailleOuverture(conception));

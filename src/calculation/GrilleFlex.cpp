@@ -120,12 +120,14 @@ GrilleFlex::GrilleFlex(const TextGrid& source, QWidget* parent) : QTableView(par
 }
 
 // A view of the same cells laid over the table: rows and columns beyond the fixed ones lie
-// outside its bounds, so it shows the fixed ones only.
+// outside its bounds, so it shows the fixed ones only. A click on it selects nothing, so that
+// neither the table nor the fixed views scroll to the clicked cell.
 QTableView* GrilleFlex::creerVueFixe()
 {
     auto* vue = new QTableView(this);
     vue->setModel(modele_);
-    vue->setSelectionModel(selectionModel());
+    vue->setSelectionMode(QAbstractItemView::NoSelection);
+    vue->setAutoScroll(false);
     vue->setFocusPolicy(Qt::NoFocus);
     vue->horizontalHeader()->hide();
     vue->verticalHeader()->hide();
@@ -172,10 +174,16 @@ void GrilleFlex::Suivre()
 
 void GrilleFlex::Afficher()
 {
+    const QScrollBar* barre = verticalScrollBar();
+    const bool enQueue = barre->value() > 0 && barre->value() >= barre->maximum();
     modele_->toutRelire();
     largeursDeBase();
     ajusterLargeurs(0);
     ajusterVuesFixes();
+    if (enQueue) {  // a table that followed its newest rows keeps them in view
+        updateGeometries();
+        scrollToBottom();
+    }
 }
 
 void GrilleFlex::largeursDeBase()
@@ -205,7 +213,7 @@ QColor GrilleFlex::Fond(int row, int col) const
 }
 
 // Widens the columns where a text of the names and units, or of the rows from `depuis` on,
-// would not fit in the width the table asks for. The texts of a column share one pattern, so
+// would not fit in the width the table asks for. The numbers of a column share one pattern, so
 // the longest of them is the widest.
 void GrilleFlex::ajusterLargeurs(int depuis)
 {
@@ -216,10 +224,10 @@ void GrilleFlex::ajusterLargeurs(int depuis)
     };
     for (int c = 0; c < source.Cols(); ++c) {
         int largeur = std::max(columnWidth(c), source.ColWidth(c) / TwipsParPixel);
-        for (int r = 0; r < std::min(2, depuis); ++r)
+        for (int r = 0; r < std::min(2, source.Rows()); ++r)
             largeur = std::max(largeur, largeurTexte(source.TextMatrix(r, c)));
         const std::string* plusLong = nullptr;
-        for (int r = depuis; r < source.Rows(); ++r) {
+        for (int r = std::max(depuis, 2); r < source.Rows(); ++r) {
             const std::string& texte = source.TextMatrix(r, c);
             if (!plusLong || texte.size() > plusLong->size())
                 plusLong = &texte;

@@ -118,6 +118,9 @@ private Q_SLOTS:
         QVERIFY(std::any_of(lignes.begin(), lignes.end(),
                             [&](int n) { return n > 3 && n < fenetre.MSFlexGrid1->rowCount(); }));
         QVERIFY(derniereVue);
+        // and they stay in view once the run is over
+        const int enBas = fenetre.MSFlexGrid1->rowAt(fenetre.MSFlexGrid1->viewport()->height() - 1);
+        QVERIFY2(enBas < 0 || enBas >= fenetre.MSFlexGrid1->rowCount() - 2, qPrintable(QString::number(enBas)));
 
         // Below the three fixed rows: the rows of the first pressure, an empty row, those of the
         // second, an empty row.
@@ -174,6 +177,10 @@ private Q_SLOTS:
         QCOMPARE(&fenetre.MSFlexGrid1->Source(), &zorvane::Calculs.MSFlexGrid1);
         QCOMPARE(fenetre.MSFlexGrid1->Texte(4, 1), QString("1.0133E+05"));
         QCOMPARE(fenetre.ProgressBar1->text(), QString("100%"));
+        // the sound table's columns are as wide as their numbers
+        GrilleFlex* son = fenetre.MSFlexGrid3;
+        QCOMPARE(son->Texte(2, 1), QString("1.0133E+05"));
+        QVERIFY(son->columnWidth(1) > son->fontMetrics().horizontalAdvance(son->Texte(2, 1)));
     }
 
     // The results window opens at a size that shows a dozen rows of the table, its controls in
@@ -197,6 +204,12 @@ private Q_SLOTS:
         f.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&f));
         QCOMPARE(f.SSTab1->currentIndex(), 1);
+
+        // no smaller than its layout, where every caption shows whole
+        f.resize(50, 50);
+        QCoreApplication::processEvents();
+        QVERIFY(f.width() >= 673 && f.centralWidget()->height() >= 440);
+        QVERIFY(f.Command1->width() >= f.Command1->sizeHint().width());
 
         const QSize choisie(900, 560);
         f.resize(choisie);

@@ -9,6 +9,8 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -178,6 +180,33 @@ private Q_SLOTS:
         QVERIFY(vides);
         QCOMPARE(t->Text1->text(), QString("Cliquez un point de la courbe"));
         QCOMPARE(g->Text1->toPlainText(), QString("Cliquez un point de la courbe"));
+    }
+
+    // A click on a column's name, in the fixed rows, charts the column and leaves the table where
+    // the user had scrolled it, its fixed rows and column in place.
+    void clickOnAFixedRowKeepsTheTableWhereItWas()
+    {
+        auto& fenetre = static_cast<FenetreCalculs&>(Fenetres::Afficher("Calculs"));
+        QVERIFY(QTest::qWaitForWindowExposed(&fenetre));
+        GrilleFlex* g = fenetre.MSFlexGrid1;
+        g->scrollToBottom();
+        g->horizontalScrollBar()->setValue(g->horizontalScrollBar()->maximum() / 2);
+        const int verticale = g->verticalScrollBar()->value(), horizontale = g->horizontalScrollBar()->value();
+        QVERIFY(verticale > 0);
+        const int colonne = g->columnAt(g->viewport()->width() / 2);
+        QTest::mouseClick(g->viewport(), Qt::LeftButton, {},
+                          QPoint(g->columnViewportPosition(colonne) + g->columnWidth(colonne) / 2, g->rowHeight(0) / 2));
+        auto* t = Fenetres::Instance<GraphT>("GraphT");
+        QVERIFY(t->isVisible());
+        QCOMPARE(t->windowTitle(), QString::fromStdString(Calculs.MSFlexGrid1.TextMatrix(1, colonne)));
+        QCOMPARE(g->verticalScrollBar()->value(), verticale);
+        QCOMPARE(g->horizontalScrollBar()->value(), horizontale);
+        for (const QTableView* fixe : g->findChildren<QTableView*>()) {
+            if (fixe->width() < g->viewport()->width())
+                QCOMPARE(fixe->columnAt(0), 0);
+            if (fixe->height() < g->viewport()->height())
+                QCOMPARE(fixe->rowAt(0), 0);
+        }
     }
 
     void speedOfSoundFromAColumnClick()
