@@ -150,7 +150,7 @@ void GrilleFlex::Montrer(const TextGrid& source)
         return;
     modele_->montrer(source);
     Afficher();
-    scrollToTop();
+    montrerDernieresLignes();
 }
 
 const TextGrid& GrilleFlex::Source() const { return modele_->source(); }
@@ -162,10 +162,8 @@ void GrilleFlex::Suivre()
     const QScrollBar* barre = verticalScrollBar();
     const bool enQueue = barre->value() >= barre->maximum();
     const int depuis = modele_->suivre();
-    if (enQueue) {
-        updateGeometries();  // the scroll range of the new rows
-        scrollToBottom();
-    }
+    if (enQueue)
+        montrerDernieresLignes();
     if (depuis == 0)
         largeursDeBase();
     ajusterLargeurs(depuis);
@@ -175,15 +173,19 @@ void GrilleFlex::Suivre()
 void GrilleFlex::Afficher()
 {
     const QScrollBar* barre = verticalScrollBar();
-    const bool enQueue = barre->value() > 0 && barre->value() >= barre->maximum();
+    const bool enQueue = barre->value() >= barre->maximum();
     modele_->toutRelire();
     largeursDeBase();
     ajusterLargeurs(0);
     ajusterVuesFixes();
-    if (enQueue) {  // a table that followed its newest rows keeps them in view
-        updateGeometries();
-        scrollToBottom();
-    }
+    if (enQueue)
+        montrerDernieresLignes();
+}
+
+void GrilleFlex::montrerDernieresLignes()
+{
+    updateGeometries();  // the scroll range of rows just added
+    scrollToBottom();
 }
 
 void GrilleFlex::largeursDeBase()

@@ -16,14 +16,16 @@ class GrilleFlex : public QTableView {
 public:
     explicit GrilleFlex(const TextGrid& source, QWidget* parent = nullptr);
 
-    // Shows another table (the one a run is filling) in place of the current one, from its top.
+    // Shows another table (the one a run is filling) in place of the current one, down to its
+    // last row.
     void Montrer(const TextGrid& source);
     const TextGrid& Source() const;
 
     // The rows added since the last call and the header rows: cheap enough for every
     // temperature step of a run. A table scrolled down to its last row follows the new rows.
     void Suivre();
-    // Everything: texts, widths, colours, fixed rows and columns.
+    // Everything: texts, widths, colours, fixed rows and columns; a table scrolled down to its
+    // last row stays so.
     void Afficher();
 
     int FixedRows() const;
@@ -49,6 +51,7 @@ private:
     void fixerLargeur(int colonne, int largeur);
     // The places of the fixed views over the table.
     void ajusterVuesFixes();
+    void montrerDernieresLignes();
 
     ModeleGrille* modele_ = nullptr;
     QTableView* haut_ = nullptr;    // the fixed rows, scrolled sideways with the table

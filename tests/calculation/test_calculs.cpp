@@ -177,6 +177,8 @@ private Q_SLOTS:
         QCOMPARE(&fenetre.MSFlexGrid1->Source(), &zorvane::Calculs.MSFlexGrid1);
         QCOMPARE(fenetre.MSFlexGrid1->Texte(4, 1), QString("1.0133E+05"));
         QCOMPARE(fenetre.ProgressBar1->text(), QString("100%"));
+        const int enBas = fenetre.MSFlexGrid1->rowAt(fenetre.MSFlexGrid1->viewport()->height() - 1);
+        QVERIFY2(enBas < 0 || enBas >= fenetre.MSFlexGrid1->rowCount() - 2, qPrintable(QString::number(enBas)));
         // the sound table's columns are as wide as their numbers
         GrilleFlex* son = fenetre.MSFlexGrid3;
         QCOMPARE(son->Texte(2, 1), QString("1.0133E+05"));
