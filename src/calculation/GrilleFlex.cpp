@@ -99,6 +99,18 @@ private:
     int fixedRows_ = 0, fixedCols_ = 0;
 };
 
+// A fixed view keeps the scroll position the table gives it, its range first brought up to
+// date with rows the table has just been told of.
+class VueFixe : public QTableView {
+public:
+    using QTableView::QTableView;
+    void defiler(Qt::Orientation sens, int valeur)
+    {
+        updateGeometries();
+        (sens == Qt::Horizontal ? horizontalScrollBar() : verticalScrollBar())->setValue(valeur);
+    }
+};
+
 GrilleFlex::GrilleFlex(const TextGrid& source, QWidget* parent) : QTableView(parent)
 {
     modele_ = new ModeleGrille(source, palette().button(), this);
@@ -113,8 +125,10 @@ GrilleFlex::GrilleFlex(const TextGrid& source, QWidget* parent) : QTableView(par
     gauche_ = creerVueFixe();
     coin_ = creerVueFixe();
     viewport()->stackUnder(haut_);
-    connect(horizontalScrollBar(), &QScrollBar::valueChanged, haut_->horizontalScrollBar(), &QScrollBar::setValue);
-    connect(verticalScrollBar(), &QScrollBar::valueChanged, gauche_->verticalScrollBar(), &QScrollBar::setValue);
+    connect(horizontalScrollBar(), &QScrollBar::valueChanged, this,
+            [this](int valeur) { haut_->defiler(Qt::Horizontal, valeur); });
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, this,
+            [this](int valeur) { gauche_->defiler(Qt::Vertical, valeur); });
     connect(this, &QTableView::clicked, this, [this](const QModelIndex& index) { Q_EMIT colonneCliquee(index.column()); });
     Afficher();
 }
@@ -122,9 +136,9 @@ GrilleFlex::GrilleFlex(const TextGrid& source, QWidget* parent) : QTableView(par
 // A view of the same cells laid over the table: rows and columns beyond the fixed ones lie
 // outside its bounds, so it shows the fixed ones only. A click on it selects nothing, so that
 // neither the table nor the fixed views scroll to the clicked cell.
-QTableView* GrilleFlex::creerVueFixe()
+VueFixe* GrilleFlex::creerVueFixe()
 {
-    auto* vue = new QTableView(this);
+    auto* vue = new VueFixe(this);
     vue->setModel(modele_);
     vue->setSelectionMode(QAbstractItemView::NoSelection);
     vue->setAutoScroll(false);
@@ -197,7 +211,7 @@ void GrilleFlex::largeursDeBase()
 
 void GrilleFlex::fixerLargeur(int colonne, int largeur)
 {
-    for (QTableView* vue : {static_cast<QTableView*>(this), haut_, gauche_, coin_})
+    for (QTableView* vue : std::initializer_list<QTableView*>{this, haut_, gauche_, coin_})
         vue->setColumnWidth(colonne, largeur);
 }
 
@@ -258,8 +272,8 @@ void GrilleFlex::ajusterVuesFixes()
     haut_->setVisible(fixedRows > 0);
     gauche_->setVisible(fixedCols > 0);
     coin_->setVisible(fixedRows > 0 && fixedCols > 0);
-    haut_->horizontalScrollBar()->setValue(horizontalScrollBar()->value());
-    gauche_->verticalScrollBar()->setValue(verticalScrollBar()->value());
+    haut_->defiler(Qt::Horizontal, horizontalScrollBar()->value());
+    gauche_->defiler(Qt::Vertical, verticalScrollBar()->value());
 }
 
 void GrilleFlex::resizeEvent(QResizeEvent* event)

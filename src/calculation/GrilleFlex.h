@@ -10,6 +10,7 @@
 namespace zorvane {
 
 class ModeleGrille;
+class VueFixe;
 
 class GrilleFlex : public QTableView {
     Q_OBJECT
@@ -43,7 +44,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    QTableView* creerVueFixe();
+    VueFixe* creerVueFixe();
     // The widths the table asks for, then wider where the texts of the header rows and of the
     // rows from `depuis` on need it; every view of the table gets the same widths.
     void largeursDeBase();
@@ -54,9 +55,9 @@ private:
     void montrerDernieresLignes();
 
     ModeleGrille* modele_ = nullptr;
-    QTableView* haut_ = nullptr;    // the fixed rows, scrolled sideways with the table
-    QTableView* gauche_ = nullptr;  // the fixed columns, scrolled up and down with the table
-    QTableView* coin_ = nullptr;    // where both meet: never scrolls
+    VueFixe* haut_ = nullptr;    // the fixed rows, scrolled sideways with the table
+    VueFixe* gauche_ = nullptr;  // the fixed columns, scrolled up and down with the table
+    VueFixe* coin_ = nullptr;    // where both meet: never scrolls
 };
 
 } // namespace zorvane

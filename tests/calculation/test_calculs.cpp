@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QToolBar>
 #include <QtTest>
@@ -31,7 +32,26 @@ using FenetreCalculs = zorvane::fenetres::Calculs;
 
 namespace {
 const std::map<std::string, double> UnMoleArgon{{"A 1   ", 1.0}};
+
+// The table shows its last rows, with the fixed column beside those same rows and the fixed
+// rows above the same columns.
+bool DernieresLignesEnVue(GrilleFlex* g)
+{
+    const int enBas = g->rowAt(g->viewport()->height() - 1);
+    if (enBas >= 0 && enBas < g->rowCount() - 2)
+        return false;
+    const QPoint milieu = g->viewport()->rect().center();
+    for (const QTableView* fixe : g->findChildren<QTableView*>()) {
+        if (fixe->height() == g->viewport()->height() && fixe->width() < g->viewport()->width()
+            && fixe->rowAt(milieu.y()) != g->rowAt(milieu.y()))
+            return false;
+        if (fixe->width() == g->viewport()->width() && fixe->height() < g->viewport()->height()
+            && fixe->columnAt(milieu.x()) != g->columnAt(milieu.x()))
+            return false;
+    }
+    return true;
 }
+} // namespace
 
 class TestCalculs : public QObject {
     Q_OBJECT
@@ -119,8 +139,7 @@ private Q_SLOTS:
                             [&](int n) { return n > 3 && n < fenetre.MSFlexGrid1->rowCount(); }));
         QVERIFY(derniereVue);
         // and they stay in view once the run is over
-        const int enBas = fenetre.MSFlexGrid1->rowAt(fenetre.MSFlexGrid1->viewport()->height() - 1);
-        QVERIFY2(enBas < 0 || enBas >= fenetre.MSFlexGrid1->rowCount() - 2, qPrintable(QString::number(enBas)));
+        QVERIFY(DernieresLignesEnVue(fenetre.MSFlexGrid1));
 
         // Below the three fixed rows: the rows of the first pressure, an empty row, those of the
         // second, an empty row.
@@ -177,8 +196,7 @@ private Q_SLOTS:
         QCOMPARE(&fenetre.MSFlexGrid1->Source(), &zorvane::Calculs.MSFlexGrid1);
         QCOMPARE(fenetre.MSFlexGrid1->Texte(4, 1), QString("1.0133E+05"));
         QCOMPARE(fenetre.ProgressBar1->text(), QString("100%"));
-        const int enBas = fenetre.MSFlexGrid1->rowAt(fenetre.MSFlexGrid1->viewport()->height() - 1);
-        QVERIFY2(enBas < 0 || enBas >= fenetre.MSFlexGrid1->rowCount() - 2, qPrintable(QString::number(enBas)));
+        QVERIFY(DernieresLignesEnVue(fenetre.MSFlexGrid1));
         // the sound table's columns are as wide as their numbers
         GrilleFlex* son = fenetre.MSFlexGrid3;
         QCOMPARE(son->Texte(2, 1), QString("1.0133E+05"));
