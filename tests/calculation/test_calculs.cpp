@@ -257,6 +257,8 @@ private Q_SLOTS:
         for (int r = 0; r < lignes; ++r)
             table.AddItem(ligne);
         const std::size_t cellules = mallinfo2().uordblks - avantTable;
+        if (cellules == 0)
+            QSKIP("the allocator keeps no statistics here (sanitizer build)");
         const std::size_t avant = mallinfo2().uordblks;
         {
             GrilleFlex grille(table);
