@@ -192,6 +192,9 @@ void Calculs::Load()
     if (Resize::instance().FindFormIndex(this) < 0)
         Resize::instance().AddFormRecord(this);
     resize(tailleChoisie.isValid() ? tailleChoisie : TailleOuverture(conception));
+    // Centred on the screen: a window manager may place a window this large partly off it.
+    if (const QScreen* ecran = QGuiApplication::primaryScreen())
+        move(ecran->availableGeometry().center() - rect().center());
 }
 
 void Calculs::AppliquerTextes()
