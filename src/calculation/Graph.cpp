@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 #include <QAction>
 #include <QChart>
@@ -150,24 +149,18 @@ void Graph::Construire(const TextGrid& principal, int premiereColonneEspece, boo
     const auto stylo = [](int especes) {
         return [especes](int bloc) { return QPen(CouleurCourbe(especes), LargeurTrait, TraitBloc(bloc)); };
     };
-    double xMin = std::numeric_limits<double>::infinity(), xMax = -xMin, yMin = xMin, yMax = -xMin;
+    Etendue etendue;
     for (int colonneY = 1; colonneY < grille_.Colonnes(); colonneY += 2) {
         const std::vector<Troncon> troncons = Troncons(grille_, colonneY - 1, colonneY, true);
-        for (const Troncon& troncon : troncons)
-            for (const auto& [x, y] : troncon.Points) {
-                xMin = std::min(xMin, x);
-                xMax = std::max(xMax, x);
-                yMin = std::min(yMin, y);
-                yMax = std::max(yMax, y);
-            }
+        etendue.Inclure(troncons);
         MSChart1->AjouterCourbe(troncons, colonneY, stylo(colonneY / 2), AxeX, AxeY);
     }
     MSChart1->LegenderBlocs(grille_.EtiquettesBlocs,
                             [this](int bloc) { return QPen(palette().text().color(), LargeurTrait, TraitBloc(bloc)); },
                             AxeX, AxeY);
-    AjusterAxe(AxeX, xMin, xMax);
-    AjusterAxeLogarithmique(AxeY, yMin, yMax);
-    AxeY->setLabelsVisible(yMin <= yMax);
+    AjusterAxe(AxeX, etendue.xMin, etendue.xMax);
+    AjusterAxeLogarithmique(AxeY, etendue.yMin, etendue.yMax);
+    AxeY->setLabelsVisible(etendue.yMin <= etendue.yMax);
     AxeX->setTitleText(Q(TitreColonne(principal, 0)));
     AxeY->setTitleText(QStringLiteral("moles"));
 }

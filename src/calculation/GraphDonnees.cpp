@@ -199,6 +199,17 @@ std::vector<Troncon> Troncons(const GrilleGraphe& grille, int colonneX, int colo
     return troncons;
 }
 
+void Etendue::Inclure(const std::vector<Troncon>& troncons)
+{
+    for (const Troncon& troncon : troncons)
+        for (const auto& [x, y] : troncon.Points) {
+            xMin = std::min(xMin, x);
+            xMax = std::max(xMax, x);
+            yMin = std::min(yMin, y);
+            yMax = std::max(yMax, y);
+        }
+}
+
 LectureComposition LecturePointComposition(const GrilleGraphe& grille, int colonneY, int ligne)
 {
     const auto& etiquettes = grille.EtiquettesColonnes[static_cast<std::size_t>(colonneY)];

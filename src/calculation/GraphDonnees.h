@@ -3,6 +3,7 @@
 // cell's text read as a number, nothing is recomputed), and the texts of their read-outs.
 // Table rows: 0 names, 1 units, 2 the initial mixture (main table), then the points of each
 // pressure (or volume) block, each block followed by an empty row.
+#include <limits>
 #include <optional>
 #include <string>
 #include <utility>
@@ -57,6 +58,12 @@ struct Troncon {
     std::vector<std::pair<double, double>> Points;  // (X, Y)
 };
 std::vector<Troncon> Troncons(const GrilleGraphe& grille, int colonneX, int colonneY, bool logarithmique);
+
+// The smallest and largest X and Y of the points of some runs; min above max while there are none.
+struct Etendue {
+    double xMin = std::numeric_limits<double>::infinity(), xMax = -xMin, yMin = xMin, yMax = -xMin;
+    void Inclure(const std::vector<Troncon>& troncons);
+};
 
 // Read-outs of the composition chart: a point (data row `ligne` of the curve whose Y column is
 // colonneY), or the whole curve.

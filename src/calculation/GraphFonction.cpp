@@ -1,7 +1,6 @@
 #include "calculation/GraphFonction.h"
 
-#include <algorithm>
-#include <limits>
+#include <utility>
 
 #include <QChart>
 #include <QFocusEvent>
@@ -91,22 +90,16 @@ void GraphFonction::Tracer(GrilleGraphe grille, const QString& titreX, const QSt
     EffacerLectures();
     MSChart1->Effacer();
     const std::vector<Troncon> troncons = Troncons(grille_, 0, 1, false);
-    double xMin = std::numeric_limits<double>::infinity(), xMax = -xMin, yMin = xMin, yMax = -xMin;
-    for (const Troncon& troncon : troncons)
-        for (const auto& [x, y] : troncon.Points) {
-            xMin = std::min(xMin, x);
-            xMax = std::max(xMax, x);
-            yMin = std::min(yMin, y);
-            yMax = std::max(yMax, y);
-        }
+    Etendue etendue;
+    etendue.Inclure(troncons);
     // Each pressure (or volume) block in its colour.
     const auto stylo = [](int bloc) { return QPen(CouleurCourbe(bloc), LargeurTrait); };
     MSChart1->AjouterCourbe(troncons, 1, stylo, AxeX, AxeY);
     for (const GraphVue::Ligne& ligne : MSChart1->Lignes())
         ligne.Serie->setPointsVisible(true);
     MSChart1->LegenderBlocs(grille_.EtiquettesBlocs, stylo, AxeX, AxeY);
-    AjusterAxe(AxeX, xMin, xMax);
-    AjusterAxe(AxeY, yMin, yMax);
+    AjusterAxe(AxeX, etendue.xMin, etendue.xMax);
+    AjusterAxe(AxeY, etendue.yMin, etendue.yMax);
     AxeX->setTitleText(titreX);
     AxeY->setTitleText(titreY);
 }
