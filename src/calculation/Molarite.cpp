@@ -127,7 +127,6 @@ Molarite::Molarite() : Form(QStringLiteral("Molarite"))
     Connecter();
     // The controls follow the start and the end of every run, also while the list is shown.
     SuivreCalcul(this, [this](bool) { ActualiserEtatCalcul(); });
-    central->setMinimumSize(TailleDessin * PourcentMinimal / 100);
     setProportionalResize(true);
 }
 
@@ -245,7 +244,7 @@ void Molarite::Load()
     Systeme.Miscible = false;
     miscibl->setChecked(false);
     AppliquerTextes();
-    resize(TailleDessin.width(), TailleDessin.height() + menuBar()->sizeHint().height());  // the menu texts are known now
+    TaillerAuDessin(TailleDessin, PourcentMinimal);  // the menu texts are known now
 }
 
 void Molarite::AppliquerTextes()

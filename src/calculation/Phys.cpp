@@ -278,7 +278,6 @@ Phys::Phys() : Form(QStringLiteral("Phys"))
             a->setEnabled(!enCours);
     });
 
-    central->setMinimumSize(TailleDessin * PourcentMinimal / 100);
     setProportionalResize(true);
 }
 
@@ -301,7 +300,7 @@ void Phys::Load()
     FermerFichierResultats = FermerFichier;
 
     AppliquerTextes();
-    resize(TailleDessin.width(), TailleDessin.height() + menuBar()->sizeHint().height() + Toolbar1->sizeHint().height());
+    TaillerAuDessin(TailleDessin, PourcentMinimal);  // the menu texts are known now
 }
 
 void Phys::AppliquerTextes()

@@ -2,6 +2,8 @@
 
 #include <QCloseEvent>
 #include <QFocusEvent>
+#include <QMenuBar>
+#include <QToolBar>
 
 #include "shell/Fenetres.h"
 #include "shell/Resize.h"
@@ -15,6 +17,15 @@ Form::Form(const QString& name, QWidget* parent) : QMainWindow(parent)
 }
 
 QWidget* Form::inner() { return centralWidget() ? centralWidget() : this; }
+
+void Form::TaillerAuDessin(QSize dessin, int pourcentMinimal)
+{
+    inner()->setMinimumSize(dessin * pourcentMinimal / 100);
+    int barres = menuBar()->sizeHint().height();
+    for (const QToolBar* barre : findChildren<QToolBar*>(Qt::FindDirectChildrenOnly))
+        barres += barre->sizeHint().height();
+    resize(dessin.width(), dessin.height() + barres);
+}
 
 void Form::resizeEvent(QResizeEvent* event)
 {

@@ -28,6 +28,11 @@ public:
     // The area the controls are laid out in: the central widget, or the form itself.
     QWidget* inner();
 
+    // The controls are placed for an inner area of `dessin` pixels: the window takes that size
+    // with its menu bar and toolbars, and its inner area never gets smaller than
+    // `pourcentMinimal` % of it (the captions would be cut).
+    void TaillerAuDessin(QSize dessin, int pourcentMinimal);
+
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;

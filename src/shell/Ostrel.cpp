@@ -69,8 +69,7 @@ Ostrel::Ostrel() : Form(QStringLiteral("Ostrel"))
     connect(Fin, &QAction::triggered, this, [] { zorvane::Fin(); });
     connect(Credits, &QAction::triggered, this, [] { Fenetres::Afficher(QStringLiteral("Creances")); });
 
-    central->setMinimumSize(TailleDessin * PourcentMinimal / 100);
-    resize(TailleDessin.width(), TailleDessin.height() + menuBar()->sizeHint().height());
+    TaillerAuDessin(TailleDessin, PourcentMinimal);
     setProportionalResize(true);
 }
 

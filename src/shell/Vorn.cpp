@@ -322,9 +322,7 @@ Vorn::Vorn() : Form(QStringLiteral("Vorn"))
             a->setEnabled(!enCours);
     });
 
-    central->setMinimumSize(TailleDessin * PourcentMinimal / 100);
-    resize(TailleDessin.width(),
-           TailleDessin.height() + menuBar()->sizeHint().height() + Toolbar1->sizeHint().height());
+    TaillerAuDessin(TailleDessin, PourcentMinimal);
     setProportionalResize(true);
 }
 
