@@ -146,10 +146,6 @@ MsgReply showScrolling(const Message& message, const QString& title, QWidget* pa
     return replyOf(box.exec());
 }
 
-} // namespace
-
-namespace {
-
 // Qt's own texts in a language (0 French, 1 English).
 void parlerQt(int langue)
 {
