@@ -555,8 +555,7 @@ void Complete::cmdDeleteClick()
         return;
     }
     if (MsgBoxAnglais("Are you sure you want to delete this record?", MsgIcon::Question, "Delete Record",
-                      MsgButtons::YesNo) !=
-        MsgReply::Yes)
+                      MsgButtons::YesNo) != MsgReply::Yes)
         return;
     try {
         adoPrimaryRS_.Delete();

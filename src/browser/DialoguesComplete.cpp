@@ -16,7 +16,7 @@ bool EditionRefusee()
     if (!NavigateurComplete().EditionEnCours())
         return false;
     MsgBoxAnglais("A record is being edited in the browser.\nSave or cancel it first.", MsgIcon::Exclamation,
-           "Record being edited");
+                  "Record being edited");
     return true;
 }
 

@@ -119,7 +119,7 @@ void frmBookmark::Ajouter()
     for (const Signet& s : signets_)
         if (s.nom == nom) {
             MsgBoxAnglais("This bookmark name already exist in the list!\nPlease change to another name...",
-                   MsgIcon::Exclamation, "Bookmark Name");
+                          MsgIcon::Exclamation, "Bookmark Name");
             txtBookmark->setFocus();
             txtBookmark->selectAll();
             return;
@@ -171,10 +171,10 @@ void frmBookmark::Sauter()
             position = p;
     if (position == 0) {
         MsgBoxAnglais(QStringLiteral("The record of bookmark '%1' is not among the records shown now "
-                              "(filtered out or deleted).")
-                   .arg(signet->nom)
-                   .toStdString(),
-               MsgIcon::Exclamation, "Bookmark");
+                                     "(filtered out or deleted).")
+                          .arg(signet->nom)
+                          .toStdString(),
+                      MsgIcon::Exclamation, "Bookmark");
         return;
     }
     rs.SetAbsolutePosition(position);

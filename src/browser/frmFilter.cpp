@@ -160,14 +160,14 @@ void frmFilter::cmdFilterClick()
                       : filtreColonne(champ.trimmed(), texte, chkMatch->isChecked());
     } catch (const std::exception& e) {
         MsgBoxAnglais(QStringLiteral("'%1' not found in field '%2'.\n%3").arg(texte, champ, TexteErreur(e)).toStdString(),
-               MsgIcon::Exclamation, "No Result");
+                      MsgIcon::Exclamation, "No Result");
         return;
     }
     Complete& navigateur = NavigateurComplete();
     if (filtre.RecordCount() < 1) {
         navigateur.cmdRefreshClick();
-        MsgBoxAnglais(QStringLiteral("'%1' not found in field %2.").arg(texte, nomChamp).toStdString(), MsgIcon::Exclamation,
-               "No Result");
+        MsgBoxAnglais(QStringLiteral("'%1' not found in field %2.").arg(texte, nomChamp).toStdString(),
+                      MsgIcon::Exclamation, "No Result");
         return;
     }
     navigateur.Lier(filtre);

@@ -213,9 +213,9 @@ void frmFind::introuvable(Recordset rs, const QString& texte, bool tousChamps)
     cmdFindNext->setEnabled(false);
     const QString champ = cboField->currentText();
     MsgBoxAnglais((tousChamps ? QStringLiteral("%1 not found in '%2'.") : QStringLiteral("%1 not found in field '%2'."))
-               .arg(texte, champ)
-               .toStdString(),
-           MsgIcon::Exclamation, "Finished Searching");
+                      .arg(texte, champ)
+                      .toStdString(),
+                  MsgIcon::Exclamation, "Finished Searching");
 }
 
 void frmFind::cmdFindFirstClick()
