@@ -265,11 +265,11 @@ void Calculs::Toolbar1ButtonClick(const QString& key)
     MontrerModes();
 }
 
+// Each mode button is pressed exactly while its mode is in force.
 void Calculs::MontrerModes()
 {
-    BoutonDFdT->setChecked(Options.ModeDFdT);
-    BoutonDFdp->setChecked(Options.ModeDFdp);
-    BoutonFTp->setChecked(!Options.ModeDFdT && !Options.ModeDFdp);
+    for (QAction* bouton : {BoutonDFdT, BoutonDFdp, BoutonFTp})
+        bouton->setChecked(ModePresse(bouton->data().toString()));
 }
 
 void Calculs::DebutCalcul()
