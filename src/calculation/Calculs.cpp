@@ -278,11 +278,10 @@ void Calculs::DebutCalcul()
     depuisSuivi_.invalidate();
     ProgressBar1->setValue(0);
     MSFlexGrid3->setVisible(Options.CalculCeleriteSon);
-    // The previous run's rows and the charts drawn from them go.
+    // The previous run's rows and the charts drawn from them go (the driver empties the rows'
+    // full-precision values when it prepares the tables).
     for (TextGrid* table : {&zorvane::Calculs.MSFlexGrid1, &zorvane::Calculs.MSFlexGrid2, &zorvane::Calculs.MSFlexGrid3})
         *table = TextGrid();
-    zorvane::Calculs.Etats1.Vider();
-    zorvane::Calculs.Etats2.Vider();
     for (GrilleFlex* grille : {MSFlexGrid1, MSFlexGrid2, MSFlexGrid3})
         grille->Afficher();
     ViderGraphes();
