@@ -5,6 +5,7 @@
 
 #include <QStringList>
 
+#include "calculation/ValidationSysteme.h"
 #include "common/Messages.h"
 #include "common/TexteSysteme.h"
 #include "data/SharedState.h"
@@ -106,19 +107,12 @@ long NombreEspeces() { return RsEspeces.IsOpen() ? RsEspeces.RecordCount() : 0; 
 
 std::vector<std::string> SymbolesSansEspece(const std::vector<std::string>& symboles)
 {
-    // A formula code is a run of 6-character groups, each opened by a 2-character symbol.
-    constexpr std::size_t Groupe = 6;
-    const auto contient = [](const std::string& formule, const std::string& symbole) {
-        for (std::size_t p = 0; p + symbole.size() <= formule.size(); p += Groupe)
-            if (formule.compare(p, symbole.size(), symbole) == 0)
-                return true;
-        return false;
-    };
+    // A species holds an element as the system arrays count it: a non-zero count in its formula.
     std::vector<std::string> absents = symboles;
     if (NombreEspeces() > 0)
         for (RsEspeces.MoveFirst(); !RsEspeces.Eof() && !absents.empty(); RsEspeces.MoveNext()) {
             const std::string formule = RsEspeces.Field("Formule").Text();
-            std::erase_if(absents, [&](const std::string& s) { return contient(formule, s); });
+            std::erase_if(absents, [&](const std::string& s) { return NombreAtomes(formule, s) != 0; });
         }
     return absents;
 }
