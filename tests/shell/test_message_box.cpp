@@ -98,7 +98,7 @@ private Q_SLOTS:
     }
 
     // The dialog lists a file whose type its name does not tell: it must not open it (a file that
-    // never answers, as those of /proc, froze the program).
+    // never answers, as those of /proc, would freeze the program).
     void theFileDialogNeverReadsTheFilesItLists()
     {
         QTemporaryDir dossier;
