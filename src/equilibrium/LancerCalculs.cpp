@@ -356,7 +356,8 @@ bool Balayer(const std::vector<EspeceDuCalcul>& especes, const std::vector<Viria
                 if (Calculs.Ceder)
                     Calculs.Ceder();
                 if (Execution.ArretDemande) {
-                    FermerBloc(passe);  // a stopped run's file ends as every block does
+                    if (!premier)
+                        FermerBloc(passe);  // a stopped run's file ends as every block does
                     return false;
                 }
                 c.TElectron = T + c.EcartTe;

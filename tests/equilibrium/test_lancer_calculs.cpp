@@ -217,6 +217,23 @@ TEST_F(Argon, StopRequestEndsTheRunAndClosesTheFile)
     EXPECT_EQ(lignes.back(), "\r");
 }
 
+// A stop seen before the first point of a block leaves no empty block: the file ends with the
+// separator of the last block computed.
+TEST_F(Argon, StopBeforeABlocksFirstPointAddsNoEmptyBlock)
+{
+    calcul.conditions({Atm, 2 * Atm}, 5000, 5200, 100);
+    int pas = 0;
+    calcul.ceder = [&] {
+        if (++pas == 4)  // the first step of the second pressure
+            Execution.ArretDemande = true;
+    };
+    calcul.lancer();
+    const auto lignes = calcul.lignesFichier();
+    ASSERT_EQ(lignes.size(), 2u + 1 + 3 + 1);
+    EXPECT_EQ(lignes.back(), "\r");
+    EXPECT_NE(lignes[lignes.size() - 2], "\r");
+}
+
 // Conditions a run cannot start from: a message, no row, the file closed.
 TEST_F(Argon, ConditionsThatCannotRunAreReported)
 {
